@@ -1,0 +1,27 @@
+// Small helpers of the shared state: the dice, the price spread, the scoop hold, the rank
+// and the value of the cargo.
+#pragma once
+
+#include <string>
+
+#include "state/module1.h"
+
+namespace zv {
+
+// A whole number from 1 to n, each equally likely (n >= 1): the game's die.
+int RandomInt(Module1& m, int n);
+// A multiple of 10 from -10n to 10n - 10; 0 when n is 0.
+int PriceSpread(Module1& m, int n);
+// Puts one unit of goods `id` into the first free scoop slot; false when all five are taken.
+bool AddScoopItem(Module1& m, int id);
+// Sets the rank from the frags and logs a change.
+void UpdateRank(Module1& m);
+// The holds' value at the current prices of the ship's planet, contraband ten times.
+int16_t CargoValue(const Module1& m);
+
+// Kept for completeness of the shared helpers; the game does not call them.
+int16_t CountChar(const std::string& text, char ch);
+int16_t CommandIconCell(char letter);
+char RandomCommandLetter(Module1& m);
+
+}  // namespace zv

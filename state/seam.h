@@ -1,0 +1,36 @@
+// The narrow seam between the rules and the screen: the rules reach the player only
+// through these interfaces, which the forms implement and the tests fake.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace zv {
+
+// Colours are 24-bit numbers with red in the lowest byte.
+constexpr uint32_t ClrRed = 0x0000FF;
+constexpr uint32_t ClrGreen = 0x00FF00;
+constexpr uint32_t ClrYellow = 0x00FFFF;
+constexpr uint32_t ClrWhite = 0xFFFFFF;
+
+// The game's one source of chance: uniform draws in [0, 1).
+class Dice {
+public:
+    virtual ~Dice() = default;
+    virtual float Next() = 0;
+};
+
+// What the rules ask of the main screen.
+class Screen {
+public:
+    virtual ~Screen() = default;
+    // Queues one line for the message log: English text, the Russian one (used while the
+    // game speaks Russian; empty = the English text), and a colour (0 = white).
+    virtual void DebugTxt(const std::string& mm, const std::string& mmr = {}, uint32_t clr = 0) = 0;
+    // A modal message box with one OK button; returns when it is pressed.
+    virtual void MsgBox(const std::string& text) = 0;
+    // Shows the last popup and ends the game; it never returns to its caller.
+    [[noreturn]] virtual void EndGame(const std::string& mm, const std::string& mmr) = 0;
+};
+
+}  // namespace zv

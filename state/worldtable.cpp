@@ -1,0 +1,102 @@
+#include "state/worldtable.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include "state/numbers.h"
+
+namespace zv {
+
+const std::string& PlanetRow::Field(size_t i) const {
+    static const std::string empty;
+    return i < Fields.size() ? Fields[i] : empty;
+}
+
+const PlanetRow& Module1::Row(int line) const {
+    if (line < 1 || static_cast<size_t>(line) >= Planets.size())
+        throw std::out_of_range("no world-table line " + std::to_string(line));
+    return Planets[static_cast<size_t>(line)];
+}
+
+TableError::TableError(const std::string& f, int l, const std::string& what)
+    : std::runtime_error(f + (l > 0 ? ", line " + std::to_string(l) : std::string()) + ": " + what),
+      file(f),
+      line(l) {}
+
+std::vector<std::string> SplitFields(const std::string& line) {
+    std::vector<std::string> fields;
+    size_t start = 0;
+    for (;;) {
+        size_t semi = line.find(';', start);
+        if (semi == std::string::npos) {
+            fields.push_back(line.substr(start));
+            return fields;
+        }
+        fields.push_back(line.substr(start, semi - start));
+        start = semi + 1;
+    }
+}
+
+std::vector<PlanetRow> ReadTable(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw TableError(path, 0, "the world table is missing or cannot be read");
+
+    std::vector<PlanetRow> rows(1);  // element 0 unused
+    std::string line;
+    int n = 0;
+    while (std::getline(in, line)) {
+        ++n;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.empty()) throw TableError(path, n, "empty line");
+        PlanetRow row{SplitFields(line)};
+        if (row.Fields.size() < WorldFields)
+            throw TableError(path, n,
+                             "has " + std::to_string(row.Fields.size()) + " fields; every line needs " +
+                                 std::to_string(WorldFields) + " (ten \";\")");
+        if (n >= 2) {
+            if (!IsNumber(row.Law())) throw TableError(path, n, "the law level \"" + row.Law() + "\" is not a number");
+            if (!IsNumber(row.Gate())) throw TableError(path, n, "the gate \"" + row.Gate() + "\" is not a number");
+        }
+        rows.push_back(std::move(row));
+    }
+    if (in.bad()) throw TableError(path, n + 1, "cannot be read");
+    if (n == 0) throw TableError(path, 0, "the world table is empty");
+    if (n < WorldMinLines)
+        throw TableError(path, 0,
+                         "has " + std::to_string(n) + " lines; the world table needs at least " +
+                             std::to_string(WorldMinLines) + " (line 99 is open space)");
+    return rows;
+}
+
+int16_t FindPlanet(Module1& m, const std::string& card, int n) {
+    for (size_t i = 1; i < m.Planets.size(); ++i) {
+        const PlanetRow& r = m.Planets[i];
+        if (r.Card() == card && Val(r.Num()) == n) return static_cast<int16_t>(i);
+    }
+    m.screen->MsgBox(card + " " + Plain(n) + " not found");
+    return 0;
+}
+
+void LoadCurPlanet(Module1& m) {
+    if (m.Ship.Planet == OpenSpaceLine) return;
+    const PlanetRow& r = m.Row(m.Ship.Planet);
+    m.CurPlanet.Id = m.Ship.Planet;
+    m.CurPlanet.Name = r.Name();
+    m.CurPlanet.Kind = r.Kind();
+    m.CurPlanet.Law = ToInt16(Val(r.Law()));
+    m.CurPlanet.Gate = Val(r.Gate()) != 0;
+}
+
+int16_t KindIndex(const std::string& kind) {
+    if (kind == "P") return 1;
+    if (kind == "M") return 2;
+    if (kind == "A") return 3;
+    return 0;
+}
+
+bool FileFound(const std::string& path) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(path, ec);
+}
+
+}  // namespace zv

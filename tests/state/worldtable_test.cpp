@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <fstream>
+#include <set>
+
+#include "state/numbers.h"
+#include "state/worldtable.h"
+#include "testkit/fakes.h"
+
+using namespace zv;
+using namespace zv::test;
+
+namespace {
+
+const std::string Header = "Card;Num;Name;Kind;Law;Info;Gate;Dist1;Dist2;Dist3;Dist4";
+
+// A table of 99 good lines: the header, planets of card 5 and filler up to open space.
+std::vector<std::string> GoodLines() {
+    std::vector<std::string> l{Header, "5;1;Alpha;P;2;x;1;;2;;", "5;2;Beta;M;1;x;0;2;;;"};
+    while (l.size() < 98) l.push_back("0;0;-;M;1;x;0;;;;");
+    l.push_back("0;0;Space;M;2;x;0;;;;");
+    return l;
+}
+
+std::string WriteFile(const std::string& name, const std::string& content) {
+    auto path = std::filesystem::temp_directory_path() / ("zv_" + name);
+    std::ofstream(path, std::ios::binary) << content;
+    return path.string();
+}
+
+std::string Join(const std::vector<std::string>& lines, const char* eol = "\n") {
+    std::string s;
+    for (const auto& l : lines) s += l + eol;
+    return s;
+}
+
+}  // namespace
+
+TEST(WorldTable, ReadsEveryLineAsARowOfUntrimmedFields) {
+    auto lines = GoodLines();
+    lines[1] = "5;1; Alpha ;P;2;x;1;;2;;;extra";
+    auto rows = ReadTable(WriteFile("good.csv", Join(lines, "\r\n")));
+    ASSERT_EQ(rows.size(), 100u);  // rows 1..99
+    EXPECT_EQ(rows[1].Card(), "Card");
+    EXPECT_EQ(rows[2].Name(), " Alpha ");
+    EXPECT_EQ(rows[2].Fields.size(), 12u);
+    EXPECT_EQ(rows[2].Dist(2), "2");
+    EXPECT_EQ(rows[2].Dist(4), "");
+    EXPECT_EQ(rows[99].Name(), "Space");
+}
+
+TEST(WorldTable, RefusesAnUnusableFileNamingTheLine) {
+    struct Case {
+        const char* what;
+        std::function<void(std::vector<std::string>&)> spoil;
+        int line;
+    } cases[] = {
+        {"fewer than 99 lines", [](auto& l) { l.pop_back(); }, 0},
+        {"an empty line", [](auto& l) { l.insert(l.begin() + 3, ""); }, 4},
+        {"ten fields", [](auto& l) { l[2] = "5;1;Alpha;P;2;x;1;;2;"; }, 3},
+        {"a law that is no number", [](auto& l) { l[1] = "5;1;Alpha;P;two;x;1;;2;;"; }, 2},
+        {"a gate that is no number", [](auto& l) { l[5] = "0;0;-;M;1;x;;;;;"; }, 6},
+    };
+    for (const Case& c : cases) {
+        auto lines = GoodLines();
+        c.spoil(lines);
+        try {
+            ReadTable(WriteFile("bad.csv", Join(lines)));
+            ADD_FAILURE() << c.what << " was accepted";
+        } catch (const TableError& e) {
+            EXPECT_EQ(e.line, c.line) << c.what << ": " << e.what();
+            EXPECT_NE(std::string(e.what()).find("bad.csv"), std::string::npos) << e.what();
+        }
+    }
+    EXPECT_THROW(ReadTable(WriteFile("empty.csv", "")), TableError);
+    EXPECT_THROW(ReadTable("/nonexistent/data.csv"), TableError);
+}
+
+TEST(WorldTable, FindPlanetTakesTheFirstExactCardMatch) {
+    Fixture f;
+    f.m.Planets = Rows({Header, "5;1;A;P;1;x;1;;1;;", " 5;2;B;P;1;x;1;1;;;", "5;2;C;P;1;x;1;1;;;", "5;2;D;P;1;x;1;;;;"});
+    EXPECT_EQ(FindPlanet(f.m, "5", 1), 2);
+    EXPECT_EQ(FindPlanet(f.m, "5", 2), 4);  // " 5" is another text
+    EXPECT_EQ(FindPlanet(f.m, " 5", 2), 3);
+    EXPECT_TRUE(f.screen.boxes.empty());
+    EXPECT_EQ(FindPlanet(f.m, "7", 3), 0);
+    ASSERT_EQ(f.screen.boxes.size(), 1u);
+    EXPECT_EQ(f.screen.boxes[0], "7 3 not found");
+}
+
+TEST(WorldTable, LoadCurPlanetCopiesTheLineButNotInOpenSpace) {
+    Fixture f;
+    f.m.Planets = Rows(GoodLines());
+    f.m.Ship.Planet = 3;
+    f.m.CurPlanet.Dist = 7;
+    LoadCurPlanet(f.m);
+    EXPECT_EQ(f.m.CurPlanet.Id, 3);
+    EXPECT_EQ(f.m.CurPlanet.Name, "Beta");
+    EXPECT_EQ(f.m.CurPlanet.Kind, "M");
+    EXPECT_EQ(f.m.CurPlanet.Law, 1);
+    EXPECT_FALSE(f.m.CurPlanet.Gate);
+    EXPECT_EQ(f.m.CurPlanet.Dist, 7);
+    f.m.Ship.Planet = OpenSpaceLine;
+    LoadCurPlanet(f.m);
+    EXPECT_EQ(f.m.CurPlanet.Id, 3);
+    EXPECT_EQ(f.m.CurPlanet.Name, "Beta");
+}
+
+TEST(WorldTable, KindIndexIsExact) {
+    EXPECT_EQ(KindIndex("P"), 1);
+    EXPECT_EQ(KindIndex("M"), 2);
+    EXPECT_EQ(KindIndex("A"), 3);
+    EXPECT_EQ(KindIndex("p"), 0);
+    EXPECT_EQ(KindIndex("0"), 0);
+    EXPECT_EQ(KindIndex(" P"), 0);
+}
+
+// The world table we ship obeys every rule the game relies on.
+TEST(WorldTable, TheShippedTableKeepsTheRules) {
+    auto rows = ReadTable(std::string(ZV_SOURCE_DIR) + "/data.csv");
+    ASSERT_GE(rows.size(), 100u);
+    EXPECT_EQ(rows[2].Card(), "5");
+    EXPECT_EQ(rows[99].Gate(), "0");
+    EXPECT_NE(KindIndex(rows[99].Kind()), 0);
+
+    std::map<int, std::vector<int>> cards;  // card -> lines
+    std::set<std::string> kinds, laws, names;
+    for (size_t i = 2; i < rows.size(); ++i) {
+        const PlanetRow& r = rows[i];
+        int card = static_cast<int>(Val(r.Card()));
+        if (card < 1 || card > 38) continue;
+        EXPECT_EQ(r.Card(), Plain(card)) << "line " << i;
+        EXPECT_NE(i, 99u) << "line 99 must be open space";
+        cards[card].push_back(static_cast<int>(i));
+        kinds.insert(r.Kind());
+        laws.insert(r.Law());
+        EXPECT_TRUE(names.insert(r.Name()).second) << "name twice: " << r.Name();
+        EXPECT_TRUE(r.Gate() == "0" || r.Gate() == "1") << "line " << i;
+    }
+    EXPECT_EQ(kinds, (std::set<std::string>{"A", "M", "P"}));
+    EXPECT_EQ(laws, (std::set<std::string>{"1", "2", "3"}));
+    EXPECT_EQ(cards.count(21), 0u);
+    for (int c = 1; c <= 38; ++c) {
+        if (c == 21) continue;
+        const auto& lines = cards[c];
+        ASSERT_GE(lines.size(), 2u) << "card " << c;
+        ASSERT_LE(lines.size(), 4u) << "card " << c;
+        bool gate = false;
+        for (size_t k = 0; k < lines.size(); ++k) {
+            const PlanetRow& r = rows[static_cast<size_t>(lines[k])];
+            EXPECT_EQ(r.Num(), Plain(static_cast<long long>(k + 1))) << "card " << c;
+            gate |= r.Gate() == "1";
+            for (int n = 1; n <= 4; ++n) {
+                const std::string& d = r.Dist(n);
+                if (n == static_cast<int>(k + 1) || n > static_cast<int>(lines.size())) {
+                    EXPECT_EQ(d, "") << "card " << c << " planet " << k + 1 << " to " << n;
+                } else {
+                    EXPECT_TRUE(IsNumber(d) && Val(d) >= 1 && Val(d) == static_cast<int>(Val(d))) << d;
+                    EXPECT_EQ(d, rows[static_cast<size_t>(lines[static_cast<size_t>(n - 1)])].Dist(static_cast<int>(k + 1)))
+                        << "card " << c << ": distances differ by direction";
+                }
+            }
+        }
+        EXPECT_TRUE(gate) << "card " << c << " has no arrival planet";
+    }
+    bool xeirodi = false;
+    for (int line : cards[38]) xeirodi |= rows[static_cast<size_t>(line)].Name() == "Xeirodi";
+    EXPECT_TRUE(xeirodi);
+}

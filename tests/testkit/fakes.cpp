@@ -1,0 +1,25 @@
+#include "testkit/fakes.h"
+
+#include <gtest/gtest.h>
+
+#include "state/worldtable.h"
+
+namespace zv::test {
+
+float ScriptedDice::Next() {
+    if (draws_.empty()) {
+        ADD_FAILURE() << "the dice script ran out";
+        throw std::runtime_error("the dice script ran out");
+    }
+    float u = draws_.front();
+    draws_.pop_front();
+    return u;
+}
+
+std::vector<PlanetRow> Rows(const std::vector<std::string>& lines) {
+    std::vector<PlanetRow> rows(1);
+    for (const std::string& l : lines) rows.push_back(PlanetRow{SplitFields(l)});
+    return rows;
+}
+
+}  // namespace zv::test
