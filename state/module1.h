@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "state/seam.h"
@@ -24,11 +25,21 @@ enum : int16_t {
 
 constexpr int16_t OpenSpaceLine = 99;
 
+// One destination option of the main screen (1..4 the card mates, 5 the other galaxy).
+struct DestOption {
+    bool Visible = false;
+    bool Selected = false;
+    std::string Tag;      // the planet's world-table line as text; "" while unused
+    std::string Caption;  // the planet's name and the distance as written in the table
+};
+
 struct Module1 {
     // Game flow.
     int16_t GameState = 0;
     int16_t TargetOption = 0;  // 0 none, 1..4 a destination option, 100 the other galaxy
     bool LangRus = false;
+    std::array<DestOption, 6> Options{};  // the destination chooser, options 1..5
+    bool BattleOpen = false;              // a battle window is open
 
     // Ship and planets.
     ShipData Ship;

@@ -31,6 +31,25 @@ public:
     virtual void MsgBox(const std::string& text) = 0;
     // Shows the last popup and ends the game; it never returns to its caller.
     [[noreturn]] virtual void EndGame(const std::string& mm, const std::string& mmr) = 0;
+
+    // Shows a popup over the main screen and waits, with the game live, until it is answered:
+    // true for Ok or Yes. The texts come in the language in force; size 1 is a large panel
+    // with Ok only, any other size a small one with Yes and No. Callers go through the
+    // Popup rule, which keeps the game state at 111 while it is open.
+    virtual bool AskPopup(const std::string& title, const std::string& text, int size) = 0;
+
+    // Redraws of the main screen from the shared state.
+    virtual void ShowAll() = 0;
+    virtual void ShowEncPirate() = 0;     // the encounter panels, from the battle roster
+    virtual void ShowTargetInfo() = 0;    // the destination panel, from Target
+    virtual void ShowPlanet() = 0;        // the planet view
+    virtual void ShowDestinations() = 0;  // the destination options, from Module1::Options
+
+    // The other windows of the game.
+    virtual void ShowMarket() = 0;
+    virtual void HideMarket() = 0;
+    virtual void ShowBattle() = 0;
+    virtual void ShowSectorMap() = 0;
 };
 
 }  // namespace zv

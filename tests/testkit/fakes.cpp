@@ -16,6 +16,17 @@ float ScriptedDice::Next() {
     return u;
 }
 
+bool FakeScreen::AskPopup(const std::string& title, const std::string& text, int size) {
+    popups.push_back({title, text, size});
+    if (answers.empty()) {
+        ADD_FAILURE() << "a popup nobody answers: " << title << " / " << text;
+        throw std::runtime_error("unanswered popup");
+    }
+    bool a = answers.front();
+    answers.pop_front();
+    return a;
+}
+
 std::vector<PlanetRow> Rows(const std::vector<std::string>& lines) {
     std::vector<PlanetRow> rows(1);
     for (const std::string& l : lines) rows.push_back(PlanetRow{SplitFields(l)});

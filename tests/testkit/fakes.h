@@ -3,6 +3,7 @@
 #pragma once
 
 #include <deque>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -42,9 +43,27 @@ public:
     void DebugTxt(const std::string& mm, const std::string& mmr, uint32_t clr) override { log.push_back({mm, mmr, clr}); }
     void MsgBox(const std::string& text) override { boxes.push_back(text); }
     [[noreturn]] void EndGame(const std::string& mm, const std::string& mmr) override { throw GameEnded(mm, mmr); }
+    // Answers from the script; a popup with no answer left fails the test.
+    bool AskPopup(const std::string& title, const std::string& text, int size) override;
+    void ShowAll() override { ++calls["ShowAll"]; }
+    void ShowEncPirate() override { ++calls["ShowEncPirate"]; }
+    void ShowTargetInfo() override { ++calls["ShowTargetInfo"]; }
+    void ShowPlanet() override { ++calls["ShowPlanet"]; }
+    void ShowDestinations() override { ++calls["ShowDestinations"]; }
+    void ShowMarket() override { ++calls["ShowMarket"]; }
+    void HideMarket() override { ++calls["HideMarket"]; }
+    void ShowBattle() override { ++calls["ShowBattle"]; }
+    void ShowSectorMap() override { ++calls["ShowSectorMap"]; }
 
+    struct Asked {
+        std::string title, text;
+        int size;
+    };
     std::vector<LogLine> log;
     std::vector<std::string> boxes;
+    std::deque<bool> answers;  // the player's answers to the popups, in order
+    std::vector<Asked> popups;
+    std::map<std::string, int> calls;
 };
 
 // A game wired to the fakes.

@@ -1,0 +1,32 @@
+#include "main/popup.h"
+
+#include "main/view.h"
+
+namespace zv {
+
+bool Popup(Module1& m, const std::string& titleE, const std::string& titleR, const std::string& textE,
+           const std::string& textR, int size) {
+    const int16_t before = m.GameState;
+    m.GameState = StPopup;
+    m.screen->ShowAll();
+    const bool yes = m.screen->AskPopup(m.LangRus ? titleR : titleE, m.LangRus ? textR : textE, size);
+    m.GameState = before;
+    m.screen->ShowAll();
+    return yes;
+}
+
+std::string BriefingTextRus(const Module1& m) {
+    const char* crlf = "\r\n";
+    return std::string("Скоро взорвется сверхновая звезда...") + crlf +
+           "На ее месте образуется черная дыра. Гравитационное поле будет расти." + crlf + crlf +
+           "Вам нада поскорее убраться подальше отсюда. Нужно найти и купить для вашей Манты межгалактический "
+           "двигатель. Он есть только на планете Xeinodi." +
+           crlf +
+           "Эту планету не так легко найти. Все что известно о ее местонахождении: это один из самых удаленных "
+           "секторов от черной дыры." +
+           crlf + "Часики тикают. Осталось " + DateLine(m) + crlf + crlf + "Желаем успеха!";
+}
+
+void Briefing(Module1& m) { Popup(m, "Briefing", "Ваша миссия", "You", BriefingTextRus(m), 1); }
+
+}  // namespace zv
