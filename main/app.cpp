@@ -3,9 +3,11 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QMessageBox>
-#include <QWidget>
 #include <cstdio>
 
+#include "main/form1.h"
+#include "resources/pictures.h"
+#include "state/dice.h"
 #include "state/worldtable.h"
 
 namespace {
@@ -23,15 +25,20 @@ namespace {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    const QString dir = QCoreApplication::applicationDirPath();
+    const QDir dir(QCoreApplication::applicationDirPath());
+
+    zv::ClockDice dice;
+    zv::Module1 m;
+    m.dice = &dice;
     try {
-        zv::ReadTable(QDir(dir).filePath("data.csv").toStdString());
+        m.Planets = zv::ReadTable(dir.filePath("data.csv").toStdString());
     } catch (const zv::TableError& e) {
         Refuse(QString::fromUtf8(e.what()));
     }
-    QWidget w;
-    w.setWindowTitle("Zarnel Vossa+");
-    w.resize(1100, 700);
-    w.show();
+    QString error;
+    if (!zv::pictures::CheckRuntimeFiles(dir.path(), &error)) Refuse(error);
+
+    zv::Form1 form(m, dir.path());
+    form.show();
     return app.exec();
 }

@@ -5,8 +5,11 @@
 
 #include <QImage>
 #include <QPixmap>
+#include <QString>
+#include <vector>
 
 #include "resources/pictureclip.h"
+#include "state/types.h"
 
 namespace zv::pictures {
 
@@ -35,5 +38,37 @@ const QImage& ActionButton(int n); // n = 0..9, 100 x 100
 const QImage& Salvage();           // 60 x 60
 const QImage& Boom();              // 60 x 60
 const QImage& MapShip();           // 53 x 30
+
+// ---- The pictures the game loads from img/ beside the program -----------------------------
+
+// The files, relative to the program's folder.
+inline const char* const SpaceFile = "img/space.jpg";
+inline const char* const JumpFile = "img/jump.jpg";
+inline const char* const CardsFile = "img/Sector_Cards_750.jpg";
+
+constexpr int SpaceWidth = 1280, SpaceHeight = 800;  // fills the 1100 x 700 main window
+constexpr int CardWidth = 250, CardHeight = 340, CardRows = 13, CardCols = 3;
+constexpr int CardBackCell = 38;  // cell c - 1 is card c (1..38); cell 38 the back
+
+QImage SpaceBackground(int w = SpaceWidth, int h = SpaceHeight);  // a starfield with nebulae
+QImage JumpBackground(int w = SpaceWidth, int h = SpaceHeight);   // hyperspace streaks
+// One sector card (1..38) with its planets from the world table (rows 1..n as read by
+// ReadTable); 21 is the black hole, 38 the escape sector.
+QImage SectorCard(int card, const std::vector<PlanetRow>& table);
+QImage CardBack();
+// The card file: 750 x 4420, 13 rows x 3 columns of cards.
+QImage SectorCards(const std::vector<PlanetRow>& table);
+
+// Writes the three files under `dir` (making dir/img); false with a message naming the file
+// that could not be written.
+bool WriteRuntimeFiles(const QString& dir, const std::vector<PlanetRow>& table, QString* error);
+
+// True when the three files under `dir` load as pictures (the card file at 750 x 4420);
+// otherwise false, and `error` names the first missing or unreadable file by its path.
+bool CheckRuntimeFiles(const QString& dir, QString* error);
+
+// One picture holding every strip (cells apart and numbered) and every single picture,
+// scaled to fit; with a table, the sector cards too. For checking the artwork by eye.
+QImage ContactSheet(const std::vector<PlanetRow>* table = nullptr);
 
 }  // namespace zv::pictures

@@ -31,6 +31,8 @@ public:
     virtual void MsgBox(const std::string& text) = 0;
     // Shows the last popup and ends the game; it never returns to its caller.
     [[noreturn]] virtual void EndGame(const std::string& mm, const std::string& mmr) = 0;
+    // Ends the program at once, with no popup of its own (the win has shown its own already).
+    [[noreturn]] virtual void Quit() = 0;
 
     // Shows a popup over the main screen and waits, with the game live, until it is answered:
     // true for Ok or Yes. The texts come in the language in force; size 1 is a large panel

@@ -43,6 +43,7 @@ public:
     void DebugTxt(const std::string& mm, const std::string& mmr, uint32_t clr) override { log.push_back({mm, mmr, clr}); }
     void MsgBox(const std::string& text) override { boxes.push_back(text); }
     [[noreturn]] void EndGame(const std::string& mm, const std::string& mmr) override { throw GameEnded(mm, mmr); }
+    [[noreturn]] void Quit() override { throw GameEnded("", ""); }
     // Answers from the script; a popup with no answer left fails the test.
     bool AskPopup(const std::string& title, const std::string& text, int size) override;
     void ShowAll() override { ++calls["ShowAll"]; }

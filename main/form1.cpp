@@ -1,0 +1,690 @@
+#include "main/form1.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QPainter>
+#include <QScreen>
+#include <cstdio>
+#include <cstdlib>
+
+#include "main/destinations.h"
+#include "main/langswitch.h"
+#include "main/newgame.h"
+#include "main/popup.h"
+#include "main/prices.h"
+#include "main/view.h"
+#include "resources/pictures.h"
+#include "state/catalogue.h"
+#include "state/numbers.h"
+#include "state/worldtable.h"
+
+namespace zv {
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+// Font sizes of the design, in pixels (the design's points at 96 dots an inch).
+constexpr int Px975 = 13;    // "Courier New" 9.75
+constexpr int Px1125 = 15;   // "Courier New" 11.25
+constexpr int Px1425 = 19;   // "Courier New" 14.25
+constexpr int Px24 = 32;     // "Courier New" 24
+constexpr int PxButton = 12;
+
+const QColor LightGrey(0xE0, 0xE0, 0xE0);
+const QColor Orange = GameColor(0x0080FF);
+const QColor Green = GameColor(0x00FF00);
+
+QFont Courier(int px, bool bold = false) {
+    QFont f("Courier New");
+    f.setPixelSize(px);
+    f.setBold(bold);
+    return f;
+}
+
+void SetColour(QWidget* w, QColor c) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, c);
+    p.setColor(QPalette::ButtonText, c);
+    p.setColor(QPalette::Text, c);
+    w->setPalette(p);
+}
+
+// The fixed controls of the main screen: name, English and Russian caption, place and size.
+struct ButtonPlace {
+    QPushButton* Form1::*control;
+    const char* name;
+    const char* english;
+    const char* russian;
+    int left, top, width, height;
+};
+
+const ButtonPlace Buttons_[] = {
+    {&Form1::CmdDocking, "CmdDocking", "Docking (D)", "Стыковка (D)", 8, 452, 105, 33},
+    {&Form1::CmdTrade, "CmdTrade", "Trade (T)", "Торговля (T)", 116, 452, 105, 33},
+    {&Form1::CmdServiceS, "CmdServiceS", "Service (S)", "Сервис (S)", 224, 452, 105, 33},
+    {&Form1::CmdJumpSector, "CmdJumpSector", "Sector map (M)", "Карта секторов (M)", 332, 452, 121, 33},
+    {&Form1::CmdBuyFuel, "CmdBuyFuel", "1 Fuel (F)", "1 Топливо (F)", 456, 452, 129, 33},
+    {&Form1::CmdFuelCrack, "CmdFuelCrack", "Energy -> Fuel", "Энергий -> Топливо", 588, 452, 129, 33},
+    {&Form1::CmdBattle, "CmdBattle", "Battle (B)", "В бой (B)", 720, 452, 129, 33},
+    {&Form1::CmdCargo2, "CmdCargo2", "Cargo/2", "Сбросить груз", 720, 412, 129, 33},
+    {&Form1::CMD_Start, "CMD_Start", "Jump (J)", "Прыжок (J)", 888, 364, 189, 37},
+};
+
+// The system labels of the bottom left panel: index, English, Russian, place.
+struct LabelPlace {
+    int index;
+    const char* english;
+    const char* russian;
+    int left, top, width, height;
+};
+
+const LabelPlace IconLabels[] = {
+    {4, "Scoops", "Притягивающий луч", 498, 504, 150, 20},
+    {5, "Enchanced navigation system", "Навигационная система", 498, 540, 150, 36},
+    {7, "Exploration drive", "Исследовательский двигатель", 498, 582, 150, 36},
+    {6, "Fuel cracking system", "Система преобр. топлива", 498, 624, 150, 36},
+    {9, "Jump drive", "Прыжковый двигатель", 266, 592, 180, 20},
+    {8, "Escape pod", "Спасательная капсула", 266, 632, 180, 20},
+};
+
+// Icon places: IIcon(i) left, top.
+const int IconPlace[12][2] = {{0, 0},     {8, 494},   {8, 536},   {8, 578},   {454, 494}, {454, 536},
+                              {454, 620}, {454, 578}, {222, 622}, {222, 582}, {222, 494}, {8, 620}};
+
+constexpr int GaugeGap = 2;
+
+}  // namespace
+
+Form1::Form1(Module1& m, const QString& gameDir, QWidget* parent)
+    : QWidget(parent), m_(m), gameDir_(gameDir), log_(m) {
+    setObjectName("Form1");
+    setWindowTitle("Zarnel Vossa+");
+    setFixedSize(1100, 700);
+    setWindowIcon(QPixmap::fromImage(pictures::WindowIcon()));
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::black);
+    pal.setColor(QPalette::WindowText, Qt::white);
+    setPalette(pal);
+    setAutoFillBackground(false);
+
+    BuildControls();
+    RegisterTexts();
+    ConnectButtons();
+    m_.screen = this;
+    Form_Load();
+
+    if (QScreen* s = QGuiApplication::primaryScreen()) move(s->availableGeometry().center() - rect().center());
+    qApp->installEventFilter(this);
+}
+
+Form1::~Form1() {
+    qApp->removeEventFilter(this);
+    if (m_.screen == this) m_.screen = nullptr;
+}
+
+void Form1::BuildControls() {
+    auto label = [this](QRect r, QColor colour, QFont font, Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop) {
+        auto* l = new QLabel(this);
+        l->setGeometry(r);
+        l->setFont(font);
+        SetColour(l, colour);
+        l->setAlignment(align);
+        return l;
+    };
+    auto image = [](QWidget* parent, int left, int top, int size = 40) {
+        auto* l = new QLabel(parent);
+        l->setGeometry(left, top, size, size);
+        return l;
+    };
+    const QString frameStyle =
+        "QGroupBox { color: %1; border: 1px solid #5a5a5a; margin-top: 7px; background: transparent; }"
+        "QGroupBox::title { subcontrol-origin: margin; left: 8px; padding: 0 3px; background: black; }";
+
+    // Shades first, so that everything else lies in front of them.
+    Shape1 = new Shade(this, Shade::And, GameColor(0xC0C0C0));
+    Shape1->setGeometry(664, 488, 433, 181);
+    Shape3 = new Shade(this, Shade::Or, GameColor(0x3F3F3F));
+    Shape3->setGeometry(888, 12, 189, 161);
+    Shape2 = new Shade(this, Shade::Or, GameColor(0x3F3F3F));
+    Shape2->setGeometry(888, 196, 189, 161);
+    for (int i = 0; i < 2; ++i) {
+        Shape4[i] = new BorderBox(this, Orange);
+        Shape4[i]->setGeometry(i == 0 ? QRect(2, 488, 653, 181) : QRect(664, 488, 433, 181));
+    }
+
+    // The planet view.
+    ShPlanet = new Disc(this);
+    ShPlanet->hide();
+    Lb_NamePL = label(QRect(0, 0, 229, 29), Qt::white, Courier(Px1425, true), Qt::AlignCenter);
+    Lb_NamePL->setObjectName("Lb_NamePL");
+    const int planetIconLeft[4] = {0, 488, 528, 568};
+    for (int i = 1; i <= 3; ++i) IPlanet[i] = image(this, planetIconLeft[i], 350);
+
+    // Encounter panels.
+    for (int i = 1; i <= 4; ++i) {
+        FrPirate[i] = new QGroupBox(this);
+        FrPirate[i]->setObjectName(QString("FrPirate(%1)").arg(i));
+        FrPirate[i]->setGeometry(8 + (i - 1) * 200, 12, 189, 141);
+        FrPirate[i]->setStyleSheet(frameStyle.arg(Orange.name()) + "QGroupBox { background: black; }");
+        FrPirate[i]->setFont(Courier(Px975, true));
+        LbPirateShow[i] = new QLabel(FrPirate[i]);
+        LbPirateShow[i]->setGeometry(12, 20, 169, 105);
+        LbPirateShow[i]->setFont(Courier(Px975));
+        LbPirateShow[i]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        SetColour(LbPirateShow[i], LightGrey);
+        FrPirate[i]->hide();
+    }
+
+    // The cargo holds.
+    Frame1 = new QGroupBox("Cargo", this);
+    Frame1->setObjectName("Frame1");
+    Frame1->setGeometry(756, 12, 117, 161);
+    Frame1->setStyleSheet(frameStyle.arg("white"));
+    for (int i = 1; i <= 3; ++i) {
+        ICargo[i] = image(Frame1, 16, 20 + (i - 1) * 44);
+        LbCargo[i] = new QLabel(Frame1);
+        LbCargo[i]->setGeometry(56, 24 + (i - 1) * 48, 49, 33);
+        LbCargo[i]->setFont(Courier(Px1425, true));
+        LbCargo[i]->setAlignment(Qt::AlignCenter);
+        SetColour(LbCargo[i], LightGrey);
+    }
+
+    // The destination panel and the chooser.
+    frmTargetData = new QGroupBox("Target data", this);
+    frmTargetData->setObjectName("frmTargetData");
+    frmTargetData->setGeometry(888, 12, 189, 161);
+    frmTargetData->setStyleSheet(frameStyle.arg("white"));
+    LB_TargetInfo = new QLabel(frmTargetData);
+    LB_TargetInfo->setGeometry(12, 24, 165, 69);
+    LB_TargetInfo->setFont(Courier(Px975, true));
+    LB_TargetInfo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    LB_TargetInfo->setWordWrap(true);
+    SetColour(LB_TargetInfo, LightGrey);
+    for (int i = 1; i <= 3; ++i) ITarget[i] = image(frmTargetData, 12 + (i - 1) * 60, 108);
+
+    frmChooseTarget = new QGroupBox("Choose target", this);
+    frmChooseTarget->setObjectName("frmChooseTarget");
+    frmChooseTarget->setGeometry(888, 196, 189, 161);
+    frmChooseTarget->setStyleSheet(frameStyle.arg("white"));
+    auto* group = new QButtonGroup(this);
+    const int optionTop[6] = {0, 18, 48, 74, 100, 124};
+    for (int i = 1; i <= 5; ++i) {
+        OpTarget[i] = new QRadioButton(frmChooseTarget);
+        OpTarget[i]->setObjectName(QString("OpTarget(%1)").arg(i));
+        OpTarget[i]->setGeometry(10, optionTop[i], 169, 33 - (i == 1 ? 4 : 8));
+        OpTarget[i]->setFont(Courier(Px975, true));
+        OpTarget[i]->setFocusPolicy(Qt::NoFocus);
+        OpTarget[i]->setStyleSheet("QRadioButton { color: white; background: black; padding-left: 2px; }");
+        OpTarget[i]->hide();
+        group->addButton(OpTarget[i], i);
+    }
+
+    // The action buttons.
+    for (const ButtonPlace& b : Buttons_) {
+        auto* button = new QPushButton(b.english, this);
+        button->setObjectName(b.name);
+        button->setGeometry(b.left, b.top, b.width, b.height);
+        button->setFocusPolicy(Qt::NoFocus);
+        QFont f = button->font();
+        f.setPixelSize(PxButton);
+        f.setBold(true);
+        button->setFont(f);
+        this->*(b.control) = button;
+    }
+    ChkRefuel = new QCheckBox("Auto refueling", this);
+    ChkRefuel->setObjectName("ChkRefuel");
+    ChkRefuel->setGeometry(588, 412, 129, 35);
+    ChkRefuel->setFocusPolicy(Qt::NoFocus);
+    ChkRefuel->setStyleSheet("QCheckBox { color: white; font-weight: bold; }");
+
+    // Bounty hunters on the ship's trail.
+    const int hunterLeft[5] = {0, 892, 940, 985, 1032};
+    const int hunterLabelLeft[5] = {0, 896, 944, 988, 1036};
+    for (int i = 1; i <= 4; ++i) {
+        IHunter[i] = image(this, hunterLeft[i], 408);
+        IHunter[i]->setPixmap(QPixmap::fromImage(pictures::HunterIcon()));
+        IHunter[i]->hide();
+        LbHunter[i] = label(QRect(hunterLabelLeft[i], 412, 29, 33), Qt::white, Courier(Px24, true), Qt::AlignCenter);
+        LbHunter[i]->hide();
+    }
+
+    // The bottom left panel: icons, gauges and systems.
+    for (int i = 1; i <= 11; ++i) IIcon[i] = image(this, IconPlace[i][0], IconPlace[i][1]);
+    IIcon[1]->setPixmap(pictures::PCShip().Cell(6));
+    IIcon[2]->setPixmap(pictures::PictureClip1().Cell(9));
+    IIcon[3]->setPixmap(pictures::PictureClip1().Cell(10));
+    IIcon[4]->setPixmap(pictures::PictureClip1().Cell(12));
+    IIcon[5]->setPixmap(pictures::PictureClip1().Cell(15));
+    IIcon[6]->setPixmap(pictures::PictureClip1().Cell(11));
+    IIcon[7]->setPixmap(pictures::PictureClip1().Cell(14));
+    IIcon[8]->setPixmap(pictures::PictureClip1().Cell(13));
+    IIcon[9]->setPixmap(pictures::PCPlanet().Cell(4));
+    IIcon[10]->setPixmap(pictures::PCShip().Cell(2));
+    IIcon[11]->setPixmap(pictures::PCShip().Cell(3));
+    IECM = image(this, 222, 538);
+    Label2 = label(QRect(266, 550, 60, 20), Qt::white, Courier(Px975, true));
+    Label2->setText("ECM");
+
+    auto gauges = [this](auto& row, int count, int left, int top, int w, int h, bool visible) {
+        for (int i = 1; i <= count; ++i) {
+            row[i] = new GaugeCell(this, Green);
+            row[i]->setGeometry(left + i * (w + GaugeGap), top, w, h);
+            row[i]->setVisible(visible);
+            row[i]->raise();
+        }
+    };
+    gauges(ShShield, 10, 56, 502, 12, 12, false);
+    gauges(ShEnegro, 4, 48, 542, 20, 12, false);
+    gauges(ShFuel, 6, 48, 586, 20, 12, true);
+    gauges(ShRocket, 4, 48, 628, 20, 12, true);
+
+    const QColor labelColour = Qt::white;  // the window-background colour of the usual scheme
+    LbIcon[10] = label(QRect(266, 494, 177, 45), labelColour, Courier(Px975, true));
+    LbIcon[11] = label(QRect(64, 518, 150, 18), labelColour, Courier(Px975, true));
+    LbIcon[12] = label(QRect(64, 554, 150, 18), labelColour, Courier(Px975, true));
+    LbIcon[13] = label(QRect(64, 598, 150, 18), labelColour, Courier(Px975, true));
+    for (const LabelPlace& l : IconLabels) {
+        LbIcon[l.index] = label(QRect(l.left, l.top, l.width, l.height), labelColour, Courier(Px975, true));
+        LbIcon[l.index]->setWordWrap(true);
+        LbIcon[l.index]->setText(l.english);
+    }
+
+    // The date and the log.
+    LbDate = label(QRect(672, 492, 420, 19), Qt::white, Courier(Px1125, true));
+    for (int i = 0; i <= 7; ++i) {
+        LbTxt[i] = new FitLabel(this, Px1125, true);
+        LbTxt[i]->setGeometry(676, 640 - i * 19, 405, 19);
+        LbTxt[i]->SetLine("", Qt::white);
+    }
+
+    // The status bar and the language button.
+    StatusBar1 = new QWidget(this);
+    StatusBar1->setObjectName("StatusBar1");
+    StatusBar1->setGeometry(0, 671, 1100, 29);
+    StatusBar1->setAutoFillBackground(true);
+    QPalette sp = StatusBar1->palette();
+    sp.setColor(QPalette::Window, QColor(0xD4, 0xD0, 0xC8));
+    sp.setColor(QPalette::WindowText, Qt::black);
+    StatusBar1->setPalette(sp);
+    const int panelLeft[7] = {0, 2, 182, 392, 532, 752, 1010};
+    for (int i = 1; i <= 5; ++i) {
+        Panels[i] = new QLabel(StatusBar1);
+        Panels[i]->setGeometry(panelLeft[i], 3, panelLeft[i + 1] - panelLeft[i] - 3, 23);
+        Panels[i]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        Panels[i]->setIndent(4);
+    }
+    CmdLang = new QPushButton("eng/рус", this);
+    CmdLang->setObjectName("CmdLang");
+    CmdLang->setGeometry(1016, 674, 80, 23);
+    CmdLang->setFocusPolicy(Qt::NoFocus);
+
+    // The popup: the shadow over everything, the panel over the shadow.
+    ShShadow = new Shade(this, Shade::Or, GameColor(0x3F3F3F));
+    ShShadow->setGeometry(rect());
+    ShShadow->hide();
+    frmPopup = new QGroupBox(this);
+    frmPopup->setObjectName("frmPopup");
+    frmPopup->setStyleSheet(
+        "QGroupBox { background: rgb(128,0,0); border: 2px solid rgb(200,120,60); margin-top: 0px; padding-top: 18px; color: white; }"
+        "QGroupBox::title { subcontrol-origin: padding; subcontrol-position: top left; left: 8px; top: 2px; color: white; }");
+    frmPopup->setFont(Courier(Px1125, true));
+    LbPopup = new QLabel(frmPopup);
+    LbPopup->move(12, 24);
+    LbPopup->setWordWrap(true);
+    LbPopup->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    LbPopup->setFont(Courier(Px975, true));
+    SetColour(LbPopup, LightGrey);
+    for (int i = 1; i <= 2; ++i) {
+        cmdPopup[i] = new QPushButton(frmPopup);
+        cmdPopup[i]->setGeometry(i == 1 ? 12 : 100, 0, 81, 29);
+        cmdPopup[i]->setFocusPolicy(Qt::NoFocus);
+    }
+    frmPopup->hide();
+
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(30);
+}
+
+void Form1::RegisterTexts() {
+    LangSwitch& lang = Languages();
+    for (const ButtonPlace& b : Buttons_) lang.Add(this->*(b.control), b.english, b.russian);
+    lang.Add(ChkRefuel, "Auto refueling", "Автозаправка");
+    lang.Add(Frame1, "Cargo", "Груз");
+    lang.Add(frmTargetData, "Target data", "Информация");
+    lang.Add(frmChooseTarget, "Choose target", "Выберете назначение");
+    for (const LabelPlace& l : IconLabels) lang.Add(LbIcon[l.index], l.english, l.russian);
+}
+
+void Form1::ConnectButtons() {
+    for (int i = 1; i <= 5; ++i)
+        connect(OpTarget[i], &QRadioButton::clicked, this, [this, i] {
+            if (!ChooseTarget(m_, i)) ShowDestinations();  // a refused click leaves the choice as it was
+        });
+    connect(CmdLang, &QPushButton::clicked, this, [this] { CmdLang_Click(); });
+    for (int i = 1; i <= 2; ++i) connect(cmdPopup[i], &QPushButton::clicked, this, [this, i] { cmdPopup_Click(i); });
+    connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
+}
+
+void Form1::Form_Load() {
+    NewGame(m_);
+    CmdLang_Click();  // the game starts in Russian
+    LoadCurPlanet(m_);
+    Show_Target(m_, m_.Ship.Planet);
+    DebugTxt("Welcome to Zarnel Vossa+!", "Добро пожаловать в Зарнел Восса+!", ClrGreen);
+    DebugTxt("Press Space, Commander", "Нажми на пробел, командир", ClrYellow);
+    ShowAll();
+    ShowPlanet();
+    Price(m_);
+}
+
+// ---- the seam ----
+
+void Form1::DebugTxt(const std::string& mm, const std::string& mmr, uint32_t clr) { log_.Queue(mm, mmr, clr); }
+
+void Form1::MsgBox(const std::string& text) { QMessageBox::information(this, "Zarnel Vossa+", Q(text)); }
+
+void Form1::EndGame(const std::string& mm, const std::string& mmr) {
+    Popup(m_, "Game over", "Игра окончена", mm, mmr, 1);
+    ExitNow(0);
+}
+
+void Form1::Quit() { ExitNow(0); }
+
+void Form1::ExitNow(int code) {
+    std::fflush(stdout);
+    std::fflush(stderr);
+    std::_Exit(code);
+}
+
+bool Form1::AskPopup(const std::string& title, const std::string& text, int size) {
+    const int w = width(), h = height();
+    const int pw = size == 1 ? w / 2 : w / 3;
+    const int ph = size == 1 ? h / 2 : h / 3;
+    frmPopup->setGeometry(w / 2 - pw / 2, h / 2 - ph / 2, pw, ph);
+    LbPopup->resize((pw - 20) * 14 / 15, (ph - 50) * 14 / 15);
+    for (int i = 1; i <= 2; ++i) cmdPopup[i]->move(cmdPopup[i]->x(), ph - 50);
+    if (size == 1) {
+        cmdPopup[1]->setText("Ok");
+        cmdPopup[2]->hide();
+    } else {
+        cmdPopup[1]->setText(m_.LangRus ? "Да" : "Yes");
+        cmdPopup[2]->setText(m_.LangRus ? "Нет" : "No");
+        cmdPopup[2]->show();
+    }
+    frmPopup->setTitle(Q(title));
+    QString body = Q(text);
+    body.replace("\r\n", "\n");
+    LbPopup->setText(body);
+    ShShadow->setGeometry(rect());
+    ShShadow->show();
+    ShShadow->raise();
+    frmPopup->show();
+    frmPopup->raise();
+
+    popupTag_.clear();
+    QEventLoop loop;
+    QEventLoop* outer = popupLoop_;
+    popupLoop_ = &loop;
+    while (popupTag_.isEmpty()) loop.exec();
+    popupLoop_ = outer;
+    return popupTag_ == "1";
+}
+
+void Form1::cmdPopup_Click(int index) {
+    popupTag_ = index == 1 ? "1" : "0";
+    ShShadow->hide();
+    frmPopup->hide();
+    if (popupLoop_) popupLoop_->quit();
+}
+
+void Form1::ShowAll() {
+    const Buttons b = OfferedButtons(m_);
+
+    LbDate->setText(Q(DateLine(m_)));
+    const auto status = StatusTexts(m_);
+    for (int i = 1; i <= 5; ++i)
+        if (i != 1 || m_.GameState < 10) Panels[i]->setText(Q(status[i]));
+
+    if (m_.Ship.Planet != OpenSpaceLine) Lb_NamePL->setText(Q(m_.Row(m_.Ship.Planet).Name()));
+
+    auto systemIcon = [](QLabel* icon, bool fitted, int cell) {
+        icon->setPixmap(fitted ? pictures::PictureClip1().Cell(cell) : pictures::PCPlanet().Cell(0));
+    };
+    systemIcon(IIcon[4], m_.Ship.TractorScoops, 12);
+    systemIcon(IIcon[5], m_.Ship.NavSystem, 15);
+    systemIcon(IIcon[6], m_.Ship.FuelCracker, 11);
+    systemIcon(IIcon[7], m_.Ship.ExploreDrive, 14);
+    systemIcon(IIcon[8], m_.Ship.EscapePod, 13);
+    SetColour(LbIcon[9], m_.Ship.JumpDriveOk ? QColor(Qt::white) : GameColor(ClrRed));
+
+    for (int i = 1; i <= 3; ++i) {
+        const int type = m_.Ship.CargoType[i];
+        ICargo[i]->setPixmap(pictures::PCTrade().Cell(type >= 0 && type <= 10 ? type : 0));
+        if (type >= 1 && type <= 10) ICargo[i]->setToolTip(Q(m_.LangRus ? GoodsNameRus[type] : GoodsName[type]));
+        LbCargo[i]->setText(Q(Plain(m_.Ship.CargoQty[i])));
+    }
+    ICargo[3]->setVisible(m_.Ship.CargoBay);
+    LbCargo[3]->setVisible(m_.Ship.CargoBay);
+
+    LoadBackground(b.JumpBackground ? "img/jump.jpg" : "img/space.jpg");
+    CmdTrade->setVisible(b.Trade);
+    CMD_Start->setVisible(b.Start);
+    CmdBattle->setVisible(b.Battle);
+    CmdCargo2->setVisible(b.Cargo2);
+    CmdDocking->setVisible(b.Docking);
+    CmdServiceS->setVisible(b.ServiceS);
+    CmdFuelCrack->setVisible(b.FuelCrack);
+    CmdBuyFuel->setVisible(b.BuyFuel);
+    frmChooseTarget->setVisible(b.Chooser);
+    Shape2->setVisible(b.Chooser);
+
+    for (int i = 1; i <= m_.Ship.ShieldMax && i <= 10; ++i) {
+        ShShield[i]->SetFilled(i <= m_.Ship.Shield);
+        ShShield[i]->show();
+    }
+    for (int i = 1; i <= m_.Ship.EnergyMax && i <= 4; ++i) {
+        ShEnegro[i]->SetFilled(i <= m_.Ship.Energy);
+        ShEnegro[i]->show();
+    }
+    for (int i = 1; i <= m_.Ship.FuelMax && i <= 6; ++i) ShFuel[i]->SetFilled(i <= m_.Ship.Fuel);
+    for (int i = 1; i <= 4; ++i) ShRocket[i]->SetFilled(m_.Ship.RocketRack[i] == -1);
+    LbIcon[11]->setText(Q(GaugeText(m_.Ship.Shield, m_.Ship.ShieldMax)));
+    LbIcon[12]->setText(Q(GaugeText(m_.Ship.Energy, m_.Ship.EnergyMax)));
+    LbIcon[13]->setText(Q(GaugeText(m_.Ship.Fuel, m_.Ship.FuelMax)));
+
+    for (int i = 1; i <= 4; ++i) {
+        const bool on = m_.HunterTrack[i] > 0;
+        IHunter[i]->setVisible(on);
+        LbHunter[i]->setVisible(on);
+        if (on) LbHunter[i]->setText(Q(Plain(19 - m_.HunterTrack[i])));
+    }
+
+    IECM->setPixmap(pictures::PCShip().Cell(m_.Ship.EcmOk ? 8 : 7));
+    QString laser = Q(LaserShieldText(m_));
+    laser.replace("\r\n", "\n");
+    LbIcon[10]->setText(laser);
+    update();
+}
+
+void Form1::LoadBackground(const char* file) {
+    const QString path = QDir(gameDir_).filePath(file);
+    QPixmap p;
+    if (!p.load(path)) {
+        std::fprintf(stderr, "Zarnel Vossa+ cannot go on: the picture %s is missing or unreadable\n", path.toUtf8().constData());
+        if (QGuiApplication::platformName() != "offscreen" && QGuiApplication::platformName() != "minimal")
+            QMessageBox::critical(this, "Zarnel Vossa+", "The picture " + path + " is missing or unreadable.");
+        ExitNow(1);
+    }
+    background_ = p;
+}
+
+void Form1::ShowEncPirate() {
+    for (int i = 1; i <= 4; ++i) FrPirate[i]->hide();
+    for (int i = 1; i <= m_.PirateCount && i <= 4; ++i) {
+        FrPirate[i]->show();
+        FrPirate[i]->setTitle(Q(PirateCaption(m_, i)));
+        QString text = Q(PirateShowText(m_, i));
+        text.replace("\r\n", "\n");
+        LbPirateShow[i]->setText(text.trimmed());
+    }
+}
+
+void Form1::ShowTargetInfo() {
+    QString text = Q(TargetInfoText(m_));
+    text.replace("\r\n", "\n");
+    if (m_.Target.Kind != "0") {
+        const int k = KindIndex(m_.Target.Kind);
+        if (k >= 1) ITarget[1]->setPixmap(pictures::PCType().Cell(k - 1));
+        else ITarget[1]->clear();
+        if (m_.Target.Law >= 1 && m_.Target.Law <= 3) ITarget[2]->setPixmap(pictures::PCPlanet().Cell(m_.Target.Law));
+        else ITarget[2]->clear();
+    } else {
+        ITarget[1]->clear();  // open space has no market and no law of its own to show
+        ITarget[2]->clear();
+    }
+    if (m_.Target.Gate) ITarget[3]->setPixmap(pictures::PCPlanet().Cell(4));
+    else ITarget[3]->clear();
+    LB_TargetInfo->setText(text.trimmed());
+}
+
+void Form1::ShowDestinations() {
+    LB_TargetInfo->setText(Q(ChooseTargetText(m_)));
+    for (int i = 1; i <= 3; ++i) ITarget[i]->clear();
+    auto* group = OpTarget[1]->group();
+    group->setExclusive(false);  // so that every option can be unchosen at once
+    for (int i = 1; i <= 5; ++i) {
+        const DestOption& o = m_.Options[i];
+        OpTarget[i]->setText(Q(o.Caption));
+        OpTarget[i]->setChecked(o.Selected);
+        OpTarget[i]->setVisible(o.Visible);
+    }
+    group->setExclusive(true);
+}
+
+void Form1::ShowPlanet() {
+    if (m_.Ship.Planet == OpenSpaceLine) {
+        ShPlanet->hide();
+        Lb_NamePL->hide();
+        for (int i = 1; i <= 3; ++i) IPlanet[i]->clear();
+        return;
+    }
+    const PlanetRow& l = m_.Row(m_.Ship.Planet);
+    const int k = KindIndex(l.Kind());
+    const int size = PlanetDiscSize(m_.Target.Dist);
+    const int w = width(), h = height();
+    ShPlanet->setGeometry(w / 2 - size / 2, h / 2 - size / 2, size, size);
+    ShPlanet->SetColour(k >= 1 ? GameColor(PlanetColor[k]) : QColor(Qt::black));
+    ShPlanet->show();
+    ShPlanet->stackUnder(Lb_NamePL);
+    Lb_NamePL->move(w / 2 - Lb_NamePL->width() / 2, h / 2 - 30);
+    Lb_NamePL->show();
+    for (int i = 1; i <= 3; ++i) IPlanet[i]->move(IPlanet[i]->x(), h / 2);
+    if (m_.GameState == StDock || m_.GameState == StInSpace) {
+        if (k >= 1) IPlanet[1]->setPixmap(pictures::PCType().Cell(k - 1));
+        else IPlanet[1]->clear();
+        const int law = ToInt16(Val(l.Law()));
+        if (law >= 1 && law <= 3) IPlanet[2]->setPixmap(pictures::PCPlanet().Cell(law));
+        else IPlanet[2]->clear();
+        if (l.Gate() == "1") IPlanet[3]->setPixmap(pictures::PCPlanet().Cell(4));
+        else IPlanet[3]->clear();
+    } else {
+        for (int i = 1; i <= 3; ++i) IPlanet[i]->clear();
+    }
+    repaint();
+}
+
+void Form1::ShowMarket() {}
+void Form1::HideMarket() {}
+void Form1::ShowBattle() {}
+void Form1::ShowSectorMap() {}
+
+// ---- the language, the log, the keys ----
+
+void Form1::CmdLang_Click() {
+    m_.LangRus = !m_.LangRus;
+    Languages().Apply(m_.LangRus);
+    ShowAll();
+}
+
+void Form1::Timer1_Timer() {
+    if (log_.Tick()) ShowLogLines();
+}
+
+void Form1::ShowLogLines() {
+    for (int i = 0; i <= 7; ++i) LbTxt[i]->SetLine(Q(log_.Line(i)), GameColor(log_.LineColor(i)));
+}
+
+bool Form1::KeyUp(int key) {
+    const Buttons b = OfferedButtons(m_);
+    auto press = [](QPushButton* button, bool offered) {
+        if (!offered) return false;
+        button->click();
+        return true;
+    };
+    switch (key) {
+    case Qt::Key_Space:
+        if (frmPopup->isVisible()) {
+            cmdPopup[1]->click();
+        } else {
+            Briefing(m_);
+        }
+        return true;
+    case Qt::Key_B: return press(CmdBattle, b.Battle);
+    case Qt::Key_D: return press(CmdDocking, b.Docking);
+    case Qt::Key_J: return press(CMD_Start, b.Start);
+    case Qt::Key_M: return press(CmdJumpSector, true);
+    case Qt::Key_S: return press(CmdServiceS, b.ServiceS);
+    case Qt::Key_T: return press(CmdTrade, b.Trade);
+    default: return false;
+    }
+}
+
+bool Form1::event(QEvent* e) {
+    if (e->type() == QEvent::WindowActivate) {
+        Timer1->start();
+        setWindowTitle(QString("Zarnel Vossa+ Ver. %1.%2.%3").arg(1).arg(0).arg(18));
+    }
+    return QWidget::event(e);
+}
+
+bool Form1::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease) return false;
+    auto* w = qobject_cast<QWidget*>(watched);
+    if (!w || w->window() != this) return false;
+    auto* k = static_cast<QKeyEvent*>(e);
+    switch (k->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_B:
+    case Qt::Key_D:
+    case Qt::Key_J:
+    case Qt::Key_M:
+    case Qt::Key_S:
+    case Qt::Key_T:
+        break;
+    default:
+        return false;
+    }
+    if (e->type() == QEvent::KeyRelease && !k->isAutoRepeat()) KeyUp(k->key());
+    return true;
+}
+
+void Form1::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), Qt::black);
+    if (!background_.isNull()) {
+        QSize s = background_.size().scaled(size(), Qt::KeepAspectRatioByExpanding);
+        p.drawPixmap(QRect(QPoint((width() - s.width()) / 2, (height() - s.height()) / 2), s), background_);
+    }
+}
+
+void Form1::closeEvent(QCloseEvent* e) {
+    e->accept();
+    ExitNow(0);
+}
+
+}  // namespace zv

@@ -1,0 +1,83 @@
+#include "main/widgets.h"
+
+#include <QFontMetrics>
+
+namespace zv {
+
+Shade::Shade(QWidget* parent, Op op, QColor colour) : QWidget(parent), op_(op), colour_(colour) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void Shade::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setCompositionMode(op_ == Or ? QPainter::RasterOp_SourceOrDestination : QPainter::RasterOp_SourceAndDestination);
+    p.fillRect(rect(), colour_);
+}
+
+BorderBox::BorderBox(QWidget* parent, QColor colour) : QWidget(parent), colour_(colour) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void BorderBox::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setPen(colour_);
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+GaugeCell::GaugeCell(QWidget* parent, QColor colour) : QWidget(parent), colour_(colour) {}
+
+void GaugeCell::SetFilled(bool filled) {
+    if (filled_ == filled) return;
+    filled_ = filled;
+    update();
+}
+
+void GaugeCell::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    if (filled_) p.fillRect(rect(), colour_);
+    p.setPen(colour_);
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+Disc::Disc(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_TransparentForMouseEvents); }
+
+void Disc::SetColour(QColor c) {
+    colour_ = c;
+    update();
+}
+
+void Disc::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    QRadialGradient g(QPointF(width() * 0.35, height() * 0.35), width() * 0.75);
+    g.setColorAt(0, colour_.lighter(170));
+    g.setColorAt(0.6, colour_);
+    g.setColorAt(1, colour_.darker(250));
+    p.setBrush(g);
+    p.setPen(QPen(colour_.lighter(130), 1));
+    p.drawEllipse(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+}
+
+FitLabel::FitLabel(QWidget* parent, int pixelSize, bool bold) : QLabel(parent), pixelSize_(pixelSize), bold_(bold) {
+    QFont f("Courier New");
+    f.setPixelSize(pixelSize);
+    f.setBold(bold);
+    setFont(f);
+}
+
+void FitLabel::SetLine(const QString& text, QColor colour) {
+    QFont f("Courier New");
+    f.setBold(bold_);
+    int size = pixelSize_;
+    for (;; --size) {
+        f.setPixelSize(size);
+        if (size <= 8 || QFontMetrics(f).horizontalAdvance(text) <= width()) break;
+    }
+    setFont(f);
+    QPalette pal = palette();
+    pal.setColor(QPalette::WindowText, colour);
+    setPalette(pal);
+    setText(text);
+}
+
+}  // namespace zv

@@ -1,0 +1,82 @@
+// Small widgets the game's windows are drawn with: shades that OR or AND a colour into
+// what lies beneath, bordered rectangles, gauge cells, the planet disc, and a label that
+// shrinks its font to keep a long line inside its width.
+#pragma once
+
+#include <QColor>
+#include <QLabel>
+#include <QPainter>
+#include <QWidget>
+
+namespace zv {
+
+// A colour of the game (red in the lowest byte) as a QColor.
+inline QColor GameColor(uint32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+
+// Changes what lies under it: each pixel becomes its old value OR (or AND) the colour.
+class Shade : public QWidget {
+public:
+    enum Op { Or, And };
+    Shade(QWidget* parent, Op op, QColor colour);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    Op op_;
+    QColor colour_;
+};
+
+// A rectangle outline (the frames of the bottom panels).
+class BorderBox : public QWidget {
+public:
+    BorderBox(QWidget* parent, QColor colour);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    QColor colour_;
+};
+
+// One cell of a gauge row: a border, filled or an outline only.
+class GaugeCell : public QWidget {
+public:
+    GaugeCell(QWidget* parent, QColor colour);
+    void SetFilled(bool filled);
+    bool Filled() const { return filled_; }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    QColor colour_;
+    bool filled_ = false;
+};
+
+// A filled circle as large as the widget.
+class Disc : public QWidget {
+public:
+    explicit Disc(QWidget* parent);
+    void SetColour(QColor c);
+    QColor Colour() const { return colour_; }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    QColor colour_;
+};
+
+// A one-line label whose font shrinks (down to a floor) when its text is wider than it.
+class FitLabel : public QLabel {
+public:
+    FitLabel(QWidget* parent, int pixelSize, bool bold);
+    void SetLine(const QString& text, QColor colour);
+
+private:
+    int pixelSize_;
+    bool bold_;
+};
+
+}  // namespace zv

@@ -1,0 +1,119 @@
+// The main screen on a real window, offscreen.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include "main/form1.h"
+#include "main/langswitch.h"
+#include "state/worldtable.h"
+#include "testkit/fakes.h"
+
+using namespace zv;
+
+namespace {
+
+struct MainScreen : ::testing::Test {
+    test::ScriptedDice dice;
+    Module1 m;
+    std::unique_ptr<Form1> form;
+
+    void SetUp() override {
+        for (int i = 0; i < 90; ++i) dice.Add(0.5f);  // the first price roll
+        m.dice = &dice;
+        m.Planets = ReadTable(ZV_BUILD_DIR "/data.csv");
+        form = std::make_unique<Form1>(m, ZV_BUILD_DIR);
+    }
+
+    void Release(int key) {
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+        QApplication::sendEvent(form.get(), &release);
+    }
+};
+
+}  // namespace
+
+TEST_F(MainScreen, StartsInRussianAtTheStartPlanet) {
+    EXPECT_TRUE(m.LangRus);
+    EXPECT_EQ(m.GameState, StDock);
+    EXPECT_EQ(form->CMD_Start->text(), "Прыжок (J)");
+    EXPECT_EQ(form->CMD_Start->toolTip(), "Jump (J)");
+    EXPECT_EQ(form->windowTitle(), "Zarnel Vossa+");
+    EXPECT_EQ(form->Lb_NamePL->text().toStdString(), m.Planets[2].Name());
+    EXPECT_EQ(form->Panels[1]->text(), "В доке");
+    EXPECT_EQ(form->LbDate->text(), "01ч:10д:19н до взрыва звезды");
+    EXPECT_TRUE(form->CMD_Start->isVisibleTo(form.get()));
+    EXPECT_FALSE(form->CmdDocking->isVisibleTo(form.get()));
+    EXPECT_TRUE(form->OpTarget[2]->isVisibleTo(form.get()));
+    EXPECT_EQ(dice.Left(), 0u);
+
+    // Two switches give back every text.
+    form->CmdLang_Click();
+    EXPECT_EQ(form->CMD_Start->text(), "Jump (J)");
+    EXPECT_EQ(form->Frame1->title(), "Cargo");
+    EXPECT_EQ(form->LbDate->text(), "01h:10d:19w before the star explosion");
+    form->CmdLang_Click();
+    EXPECT_EQ(form->CMD_Start->text(), "Прыжок (J)");
+    EXPECT_EQ(form->ChkRefuel->text(), "Автозаправка");
+    EXPECT_EQ(form->Panels[5]->text(), "Деньги:  100 cr");
+}
+
+TEST_F(MainScreen, ActivationTitlesTheWindowAndTheLogTypes) {
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    EXPECT_EQ(form->windowTitle(), "Zarnel Vossa+ Ver. 1.0.18");
+    QTRY_COMPARE_WITH_TIMEOUT(form->LbTxt[1]->text(), QString("Добро пожаловать в Зарнел Восса+!"), 10000);
+    QPalette p = form->LbTxt[1]->palette();
+    EXPECT_EQ(p.color(QPalette::WindowText), QColor(0, 255, 0));
+}
+
+TEST_F(MainScreen, SpaceOpensTheBriefingAndAnswersIt) {
+    form->show();
+    QString title;
+    int16_t stateSeen = 0;
+    QTimer::singleShot(50, [&] {
+        title = form->frmPopup->title();
+        stateSeen = m.GameState;
+        EXPECT_TRUE(form->PopupOpen());
+        EXPECT_FALSE(form->CMD_Start->isVisibleTo(form.get()));
+        EXPECT_FALSE(form->cmdPopup[2]->isVisibleTo(form.get()));
+        Release(Qt::Key_Space);  // Space presses Ok
+    });
+    Release(Qt::Key_Space);
+    EXPECT_EQ(title, "Ваша миссия");
+    EXPECT_EQ(stateSeen, StPopup);
+    EXPECT_EQ(m.GameState, StDock);
+    EXPECT_FALSE(form->PopupOpen());
+    EXPECT_TRUE(form->CMD_Start->isVisibleTo(form.get()));
+}
+
+TEST_F(MainScreen, LettersActOnlyWhileTheirButtonIsShown) {
+    QSignalSpy trade(form->CmdTrade, &QPushButton::clicked);
+    QSignalSpy docking(form->CmdDocking, &QPushButton::clicked);
+    QSignalSpy battle(form->CmdBattle, &QPushButton::clicked);
+    QSignalSpy map(form->CmdJumpSector, &QPushButton::clicked);
+    Release(Qt::Key_T);
+    Release(Qt::Key_D);
+    Release(Qt::Key_B);
+    Release(Qt::Key_M);
+    Release(Qt::Key_F);
+    EXPECT_EQ(trade.count(), 1);
+    EXPECT_EQ(docking.count(), 0);
+    EXPECT_EQ(battle.count(), 0);
+    EXPECT_EQ(map.count(), 1);
+    m.GameState = StJump;
+    form->ShowAll();
+    Release(Qt::Key_T);
+    EXPECT_EQ(trade.count(), 1);
+}
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

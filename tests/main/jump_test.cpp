@@ -1,0 +1,323 @@
+#include <gtest/gtest.h>
+
+#include "game.h"
+#include "main/customs.h"
+#include "main/jump.h"
+#include "main/view.h"
+
+using namespace zv;
+using namespace zv::test;
+
+// A start press at distance 1 flies the single step at once and arrives: no flight roll.
+TEST(Jump, DistanceOneArrivesInOnePress) {
+    Game g;
+    g.Choose(2);  // Beta, one step
+    g.m.Ship.CargoDist = {0, 4, 4, 4};
+    g.dice.Face(5, 9);  // the hunters' die
+    g.PriceRoll();
+    g.Mark();
+    CMD_Start_Click(g.m);
+
+    EXPECT_EQ(g.Lines(), (Lines{"Distance:  1", "Jump to Beta", "Jump complete"}));
+    EXPECT_EQ(g.screen.log[2].clr, ClrGreen);
+    EXPECT_EQ(g.screen.log[1].mmr, "Прыжок до Beta");
+    EXPECT_EQ(g.m.GameState, StInSpace);
+    EXPECT_EQ(g.m.Ship.Planet, Beta);
+    EXPECT_EQ(g.m.CurPlanet.Id, Beta);
+    EXPECT_EQ(g.m.Ship.Fuel, 5);
+    EXPECT_EQ(g.Hours(), 6);
+    EXPECT_EQ(g.m.Ship.CargoDist, (std::array<int16_t, 4>{0, 11, 11, 11}));
+    EXPECT_EQ(g.m.TargetOption, 0);        // the destinations from Beta wait to be chosen
+    EXPECT_TRUE(g.m.Options[1].Visible);   // Alpha
+    EXPECT_EQ(g.dice.Left(), 0u);
+}
+
+// Distance 3: the start press flies the first step, each further press one more.
+TEST(Jump, DistanceThreePressByPress) {
+    Game g;
+    g.Choose(3);  // Gamma, law level 3: a 4 or 5 brings nothing there
+    struct Press {
+        std::vector<int> flight;  // the flight roll, none at arrival
+        int16_t dist, fuel;
+        long hours;
+        Lines lines;
+        int16_t state;
+    } presses[] = {
+        {{4}, 2, 5, 9, {"Distance:  3", "Jump to Gamma", "Distance:  2"}, StJump},
+        {{5}, 1, 4, 9, {"Distance:  1"}, StJump},
+        {{}, 0, 3, 6, {"Jump complete"}, StInSpace},
+    };
+    g.dice.Face(1, 9);  // the hunters' die: a clean record draws no hunter
+    for (const Press& p : presses) {
+        for (int r : p.flight) g.dice.Face(r, 6);
+        if (p.flight.empty()) g.PriceRoll();
+        size_t from = g.screen.log.size();
+        g.Mark();
+        CMD_Start_Click(g.m);
+        EXPECT_EQ(g.m.Target.Dist, p.dist);
+        EXPECT_EQ(g.m.Ship.Fuel, p.fuel);
+        EXPECT_EQ(g.Hours(), p.hours);
+        EXPECT_EQ(g.Lines(from), p.lines);
+        EXPECT_EQ(g.m.GameState, p.state);
+        EXPECT_EQ(g.dice.Left(), 0u);
+    }
+    EXPECT_EQ(g.m.CurPlanet.Law, 3);
+}
+
+// The flight roll by law level; with a battle open an encounter only rolls its own die.
+TEST(Jump, FlyStepByLawLevel) {
+    enum Ev { Nothing, Asteroid, Salvage, Encounter };
+    struct Case {
+        int law, r;
+        Ev ev;
+    } cases[] = {
+        {1, 1, Asteroid}, {2, 1, Asteroid}, {3, 1, Asteroid}, {1, 2, Salvage},   {3, 2, Salvage},
+        {1, 3, Nothing},  {2, 3, Nothing},  {3, 3, Salvage},  {1, 4, Encounter}, {1, 5, Encounter},
+        {2, 4, Nothing},  {3, 5, Nothing},  {2, 6, Encounter}, {3, 6, Encounter}, {0, 6, Nothing},
+        {4, 1, Nothing},
+    };
+    for (const Case& c : cases) {
+        Game g;
+        g.UnderWay(Gamma, 2);
+        g.m.Target.Law = static_cast<int16_t>(c.law);
+        g.m.BattleOpen = true;
+        g.dice.Face(c.r, 6);
+        if (c.ev == Encounter) g.dice.Face(1, c.law == 1 ? 5 : 3);
+        g.Mark();
+        FlyStep(g.m);
+        Lines want;
+        if (c.ev == Asteroid) want = {"Asteroid", "No Scoops"};
+        if (c.ev == Salvage) want = {"Salvage.No tracktor scoops"};
+        EXPECT_EQ(g.Lines(), want) << c.law << " " << c.r;
+        EXPECT_EQ(g.Hours(), 3) << c.law << " " << c.r;
+        EXPECT_EQ(g.dice.Left(), 0u) << c.law << " " << c.r;
+    }
+}
+
+// An empty tank waits for help (24 hours, a 6 brings a unit) or cracks a unit (6 hours and a
+// flight roll); the jump stands still, and the next press with fuel goes on.
+TEST(Jump, EmptyTankBothWays) {
+    struct Case {
+        bool cracker;
+        int die;  // the help die, or the flight roll after cracking
+        int16_t fuel;
+        long hours;
+        Lines lines;
+        uint32_t clr;
+    } cases[] = {
+        {false, 5, 0, 24, {"No fuel! Wait help"}, ClrRed},
+        {false, 6, 1, 24, {"No fuel! Wait help", "Fuel +1"}, ClrRed},
+        {true, 3, 1, 9, {"No fuel! Fuel cracking +1"}, ClrYellow},
+    };
+    for (const Case& c : cases) {
+        Game g;
+        g.UnderWay(Beta, 2);
+        g.m.Ship.Fuel = 0;
+        g.m.Ship.FuelCracker = c.cracker;
+        g.dice.Face(c.die, 6);
+        g.Mark();
+        CMD_Start_Click(g.m);
+        EXPECT_EQ(g.Lines(), c.lines);
+        EXPECT_EQ(g.screen.log[0].clr, c.clr);
+        EXPECT_EQ(g.m.Ship.Fuel, c.fuel);
+        EXPECT_EQ(g.Hours(), c.hours);
+        EXPECT_EQ(g.m.Target.Dist, 2);
+        EXPECT_EQ(g.m.GameState, StJump);
+        EXPECT_EQ(g.dice.Left(), 0u);
+        if (c.fuel == 0) continue;
+        g.dice.Face(3, 6);  // the next press steps on, law level 2: nothing happens
+        CMD_Start_Click(g.m);
+        EXPECT_EQ(g.m.Target.Dist, 1);
+        EXPECT_EQ(g.m.Ship.Fuel, 0);
+        EXPECT_EQ(g.dice.Left(), 0u);
+    }
+}
+
+// Cracking fuel rolls a flight event in any state, so pirates can come even at the dock.
+TEST(Jump, FuelCrackingAtTheDockStillRollsAnEvent) {
+    Game g;
+    g.Choose(2);
+    g.m.Target.Law = 1;
+    g.m.Ship.Fuel = 0;
+    g.m.Ship.FuelCracker = true;
+    g.dice.Face(6, 6);   // the flight roll: an encounter
+    g.dice.Face(1, 5);   // law level 1, rank 1, die 1: two pirates
+    g.dice.Face(1, 14);
+    g.dice.Face(2, 14);
+    CMD_Start_Click(g.m);
+    EXPECT_EQ(g.m.GameState, StCombat);
+    EXPECT_EQ(g.m.PirateCount, 2);
+    EXPECT_EQ(g.m.Ship.Planet, Alpha);
+    EXPECT_EQ(g.m.Ship.Fuel, 1);
+    EXPECT_EQ(g.dice.Left(), 0u);
+}
+
+// Arrival pays an escort's 300 cr once and adds 10 to every haul counter.
+TEST(Jump, ArrivalWithAndWithoutEscort) {
+    Game g;
+    g.m.Convoy = true;
+    g.m.Ship.Cash = 100;
+    g.m.Ship.CargoDist = {0, 6, 6, 6};
+    for (int pass = 0; pass < 2; ++pass) {
+        g.UnderWay(Beta, 1);
+        g.m.Target.Blocked = true;
+        g.PriceRoll();
+        size_t from = g.screen.log.size();
+        CMD_Start_Click(g.m);
+        Lines want = {"Jump complete"};
+        if (pass == 0) want.push_back("Reward for accompanying: 300 Cr");
+        EXPECT_EQ(g.Lines(from), want);
+        EXPECT_EQ(g.m.Ship.Cash, 400);
+        EXPECT_FALSE(g.m.Convoy);
+        EXPECT_FALSE(g.m.Target.Blocked);
+        EXPECT_EQ(g.m.GameState, StInSpace);
+        EXPECT_EQ(g.dice.Left(), 0u);
+    }
+    EXPECT_EQ(g.m.Ship.CargoDist, (std::array<int16_t, 4>{0, 26, 26, 26}));
+    EXPECT_EQ(g.screen.log[1].clr, ClrGreen);
+}
+
+// Arrival in open space rolls no prices and lists no destination.
+TEST(Jump, ArrivalInOpenSpace) {
+    Game g;
+    g.UnderWay(OpenSpaceLine, 1);
+    g.m.Target.Law = 2;
+    CMD_Start_Click(g.m);
+    EXPECT_EQ(g.m.GameState, StInSpace);
+    EXPECT_EQ(g.m.CurPlanet.Id, Alpha);  // the planet left stays the current one
+    EXPECT_FALSE(g.m.Options[1].Visible);
+    EXPECT_EQ(g.dice.Left(), 0u);
+}
+
+// Every press refills the shield and clears the opponents before any check; the checks
+// come in the order destination, drive, the win, the tank.
+TEST(Jump, ChecksAndTheWin) {
+    struct Case {
+        int16_t option;
+        bool drive;
+        int16_t fuel, state;
+        bool won;
+        Lines lines;
+    } cases[] = {
+        {0, false, 6, StDock, false, {"Choose destination! "}},
+        {100, false, 6, StDock, false, {"Jump drive is broken! "}},
+        {2, false, 6, StInSpace, false, {"Jump drive is broken! "}},
+        {100, true, 6, StDock, true, {}},
+        {100, true, 0, StInSpace, true, {}},
+        {100, true, 6, StBlocked, true, {}},
+    };
+    for (const Case& c : cases) {
+        Game g;
+        g.m.GameState = c.state;
+        g.m.TargetOption = c.option;
+        g.m.Ship.JumpDriveOk = c.drive;
+        g.m.Ship.Fuel = c.fuel;
+        g.m.Ship.Shield = 2;
+        g.m.PirateCount = 3;
+        g.screen.answers = {true};
+        if (c.won) {
+            EXPECT_THROW(CMD_Start_Click(g.m), GameEnded);
+            ASSERT_EQ(g.screen.popups.size(), 1u);
+            EXPECT_EQ(g.screen.popups[0].title, "Congratulation!");
+            EXPECT_EQ(g.screen.popups[0].text, "You win!");
+            EXPECT_EQ(g.screen.popups[0].size, 1);
+        } else {
+            CMD_Start_Click(g.m);
+            EXPECT_TRUE(g.screen.popups.empty());
+            EXPECT_EQ(g.m.GameState, c.state);
+        }
+        EXPECT_EQ(g.Lines(), c.lines);
+        EXPECT_EQ(g.m.Ship.Shield, 6);
+        EXPECT_EQ(g.m.PirateCount, 0);
+        EXPECT_EQ(g.screen.calls["HideMarket"], 1);
+        EXPECT_EQ(g.screen.calls["ShowEncPirate"], 1);
+        EXPECT_EQ(g.m.Ship.Fuel, c.fuel);
+        EXPECT_EQ(g.dice.Left(), 0u);
+    }
+    Game g;
+    g.m.LangRus = true;
+    g.m.TargetOption = 100;
+    g.screen.answers = {true};
+    EXPECT_THROW(CMD_Start_Click(g.m), GameEnded);
+    EXPECT_EQ(g.screen.popups[0].title, "Успех!");
+    EXPECT_EQ(g.screen.popups[0].text, "Поздравляю Вас!\r\nВы улетели в другую галактику и спаслись!");
+}
+
+// Under way a press steps on towards Target whatever the choice holds, and a step that
+// reaches or passes the destination arrives.
+TEST(Jump, UnderWayThePressAlwaysStepsOn) {
+    struct Case {
+        int16_t state, option, dist;
+    } cases[] = {
+        {StJump, 0, 2}, {StMerchant, 0, 2}, {StJump, 100, 2}, {StMerchant, 100, 2}, {StJump, 0, 0}, {StJump, 3, -2},
+    };
+    for (const Case& c : cases) {
+        Game g;
+        g.UnderWay(Beta, c.dist, c.state);
+        g.m.TargetOption = c.option;
+        const bool arrives = c.dist <= 1;
+        if (arrives)
+            g.PriceRoll();
+        else
+            g.dice.Face(3, 6);  // law level 2: nothing
+        CMD_Start_Click(g.m);
+        EXPECT_TRUE(g.screen.popups.empty());
+        EXPECT_EQ(g.m.Ship.Fuel, 5);
+        EXPECT_EQ(g.m.GameState, arrives ? int16_t{StInSpace} : c.state) << c.state << " " << c.option << " " << c.dist;
+        EXPECT_EQ(g.m.Target.Dist, c.dist - 1);
+        EXPECT_EQ(g.dice.Left(), 0u);
+    }
+}
+
+// A blockade refused at law level 2 clears the choice; a battle ended by a paid retreat then
+// leaves state 2. The next press still reaches the planet, and docking is offered there.
+TEST(Jump, ARetreatAfterABlockadeDoesNotStrandTheShip) {
+    Game g;
+    g.UnderWay(Beta, 2);
+    g.m.CurPlanet.Law = 2;
+    for (int i = 0; i < 4; ++i) g.dice.Face(1, 8);
+    g.screen.answers = {false};
+    Block(g.m);
+    ASSERT_EQ(g.m.GameState, StBlocked);
+    ASSERT_EQ(g.m.TargetOption, 0);
+
+    g.m.GameState = StJump;  // the battle's end after a paid retreat
+    g.m.PirateCount = 0;
+    g.dice.Face(3, 6);
+    CMD_Start_Click(g.m);
+    EXPECT_EQ(g.m.Target.Dist, 1);
+    g.PriceRoll();
+    CMD_Start_Click(g.m);
+    EXPECT_EQ(g.m.GameState, StInSpace);
+    EXPECT_EQ(g.m.Ship.Planet, Beta);
+    EXPECT_FALSE(g.m.Target.Blocked);
+    EXPECT_TRUE(OfferedButtons(g.m).Docking);
+    EXPECT_EQ(g.dice.Left(), 0u);
+}
+
+// Hunters that attack at the start take the first step's place.
+TEST(Jump, HuntersAttackingAtTheStartStopTheFirstStep) {
+    Game g;
+    g.Choose(3);
+    g.m.Ship.LegalStatus = 2;
+    g.m.HunterTrack = {0, 19, 0, 0, 0};
+    g.dice.Face(6, 6);  // hunter 1 closes in: 21
+    g.dice.Face(9, 9);  // no new hunter
+    g.dice.Face(2, 4);  // the attacker's ship
+    g.Mark();
+    CMD_Start_Click(g.m);
+    EXPECT_EQ(g.m.GameState, StCombat);
+    EXPECT_EQ(g.m.PirateCount, 1);
+    EXPECT_EQ(g.m.Target.Dist, 3);
+    EXPECT_EQ(g.m.Ship.Fuel, 6);
+    EXPECT_EQ(g.Hours(), 0);
+    EXPECT_EQ(g.m.Ship.Planet, Gamma);
+    EXPECT_EQ(g.dice.Left(), 0u);
+}
+
+TEST(Jump, SectorMapButtonOpensTheMap) {
+    Game g;
+    CmdJumpSector_Click(g.m);
+    EXPECT_EQ(g.screen.calls["ShowSectorMap"], 1);
+    EXPECT_TRUE(g.screen.log.empty());
+}
