@@ -11,6 +11,10 @@
 #include <cstdlib>
 
 #include "main/destinations.h"
+#include "main/encounters.h"
+#include "main/hunters.h"
+#include "main/jump.h"
+#include "market/frmtrade.h"
 #include "main/langswitch.h"
 #include "main/newgame.h"
 #include "main/popup.h"
@@ -67,7 +71,7 @@ const ButtonPlace Buttons_[] = {
     {&Form1::CmdDocking, "CmdDocking", "Docking (D)", "Стыковка (D)", 8, 452, 105, 33},
     {&Form1::CmdTrade, "CmdTrade", "Trade (T)", "Торговля (T)", 116, 452, 105, 33},
     {&Form1::CmdServiceS, "CmdServiceS", "Service (S)", "Сервис (S)", 224, 452, 105, 33},
-    {&Form1::CmdJumpSector, "CmdJumpSector", "Sector map (M)", "Карта секторов (M)", 332, 452, 121, 33},
+    {&Form1::CmdJumpSector, "CmdJumpSector", "Sector map (M)", "Карта (M)", 332, 452, 121, 33},
     {&Form1::CmdBuyFuel, "CmdBuyFuel", "1 Fuel (F)", "1 Топливо (F)", 456, 452, 129, 33},
     {&Form1::CmdFuelCrack, "CmdFuelCrack", "Energy -> Fuel", "Энергий -> Топливо", 588, 452, 129, 33},
     {&Form1::CmdBattle, "CmdBattle", "Battle (B)", "В бой (B)", 720, 452, 129, 33},
@@ -366,12 +370,20 @@ void Form1::ConnectButtons() {
             if (!ChooseTarget(m_, i)) ShowDestinations();  // a refused click leaves the choice as it was
         });
     connect(CmdLang, &QPushButton::clicked, this, [this] { CmdLang_Click(); });
+    connect(CMD_Start, &QPushButton::clicked, this, [this] { CMD_Start_Click(m_); });
+    connect(CmdJumpSector, &QPushButton::clicked, this, [this] { CmdJumpSector_Click(m_); });
+    connect(CmdBattle, &QPushButton::clicked, this, [this] { CmdBattle_Click(m_); });
+    connect(CmdCargo2, &QPushButton::clicked, this, [this] { CmdCargo2_Click(m_); });
+    connect(CmdTrade, &QPushButton::clicked, this, [this] {
+        if (m_.GameState == StDock) ShowMarket();
+    });
     for (int i = 1; i <= 2; ++i) connect(cmdPopup[i], &QPushButton::clicked, this, [this, i] { cmdPopup_Click(i); });
     connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
 }
 
 void Form1::Form_Load() {
     NewGame(m_);
+    trade_ = new frmTrade(m_, this);  // hidden until Trade
     CmdLang_Click();  // the game starts in Russian
     LoadCurPlanet(m_);
     Show_Target(m_, m_.Ship.Planet);
@@ -498,10 +510,10 @@ void Form1::ShowAll() {
     LbIcon[13]->setText(Q(GaugeText(m_.Ship.Fuel, m_.Ship.FuelMax)));
 
     for (int i = 1; i <= 4; ++i) {
-        const bool on = m_.HunterTrack[i] > 0;
+        const bool on = HunterShown(m_, i);
         IHunter[i]->setVisible(on);
         LbHunter[i]->setVisible(on);
-        if (on) LbHunter[i]->setText(Q(Plain(19 - m_.HunterTrack[i])));
+        if (on) LbHunter[i]->setText(Q(HunterLabel(m_, i)));
     }
 
     IECM->setPixmap(pictures::PCShip().Cell(m_.Ship.EcmOk ? 8 : 7));
@@ -580,7 +592,7 @@ void Form1::ShowPlanet() {
     ShPlanet->setGeometry(w / 2 - size / 2, h / 2 - size / 2, size, size);
     ShPlanet->SetColour(k >= 1 ? GameColor(PlanetColor[k]) : QColor(Qt::black));
     ShPlanet->show();
-    ShPlanet->stackUnder(Lb_NamePL);
+    ShPlanet->lower();  // behind every other control and shade
     Lb_NamePL->move(w / 2 - Lb_NamePL->width() / 2, h / 2 - 30);
     Lb_NamePL->show();
     for (int i = 1; i <= 3; ++i) IPlanet[i]->move(IPlanet[i]->x(), h / 2);
@@ -598,9 +610,17 @@ void Form1::ShowPlanet() {
     repaint();
 }
 
-void Form1::ShowMarket() {}
-void Form1::HideMarket() {}
-void Form1::ShowBattle() {}
+void Form1::ShowMarket() {
+    trade_->show();
+    trade_->raise();
+    trade_->activateWindow();
+}
+
+void Form1::HideMarket() { trade_->hide(); }
+void Form1::ShowBattle() {
+    // The battle window is still to come in this version of the game.
+    QMessageBox::information(this, "Zarnel Vossa+", "The battle window is not built yet in this version of the game.");
+}
 void Form1::ShowSectorMap() {}
 
 // ---- the language, the log, the keys ----

@@ -22,6 +22,8 @@
 
 namespace zv {
 
+class frmTrade;
+
 class Form1 : public QWidget, public Screen {
     Q_OBJECT
 
@@ -104,6 +106,7 @@ public:
     std::array<QPushButton*, 3> cmdPopup{};
     QTimer* Timer1;
 
+    frmTrade* Market() const { return trade_; }
     MessageLog& Log() { return log_; }
     const QPixmap& Background() const { return background_; }
     bool PopupOpen() const { return frmPopup->isVisible(); }
@@ -128,6 +131,7 @@ private:
     QString gameDir_;
     MessageLog log_;
     QPixmap background_;
+    frmTrade* trade_ = nullptr;
     QString popupTag_;
     QEventLoop* popupLoop_ = nullptr;
 };

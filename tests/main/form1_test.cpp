@@ -8,6 +8,8 @@
 #include <QTimer>
 
 #include "main/form1.h"
+#include "market/frmtrade.h"
+#include <QLineEdit>
 #include "main/langswitch.h"
 #include "state/worldtable.h"
 #include "testkit/fakes.h"
@@ -109,6 +111,37 @@ TEST_F(MainScreen, LettersActOnlyWhileTheirButtonIsShown) {
     form->ShowAll();
     Release(Qt::Key_T);
     EXPECT_EQ(trade.count(), 1);
+}
+
+TEST_F(MainScreen, TOpensTheMarketWhereABuyShowsAndEscClosesIt) {
+    form->show();
+    m.Ship.Cash = 5000;
+    Release(Qt::Key_T);
+    frmTrade* market = form->Market();
+    ASSERT_TRUE(market->isVisible());
+    market->SelectGoods(1);
+    market->SelectHold(1);
+    market->txtQ()->setText("2");
+    market->CmdBuy()->click();
+    EXPECT_EQ(m.Ship.CargoQty[1], 2);
+    EXPECT_EQ(m.Ship.CargoType[1], 1);
+    EXPECT_LT(m.Ship.Cash, 5000);
+    EXPECT_TRUE(market->LbCash()->text().contains(QString::number(m.Ship.Cash)));
+    QKeyEvent esc(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(market, &esc);
+    EXPECT_FALSE(market->isVisible());
+    EXPECT_EQ(form->LbCargo[1]->text(), "2");
+    EXPECT_TRUE(form->Panels[5]->text().contains(QString::number(m.Ship.Cash)));
+
+    // Jump hides it.
+    Release(Qt::Key_T);
+    ASSERT_TRUE(market->isVisible());
+    form->OpTarget[2]->click();
+    EXPECT_EQ(m.TargetOption, 2);
+    for (int i = 0; i < 20; ++i) dice.Add(0.5f);  // the hunters' and the first step's rolls
+    Release(Qt::Key_J);
+    EXPECT_FALSE(market->isVisible());
+    EXPECT_EQ(m.GameState, StJump);
 }
 
 int main(int argc, char** argv) {
