@@ -477,7 +477,7 @@ void Form1::ShowAll() {
     for (int i = 1; i <= 3; ++i) {
         const int type = m_.Ship.CargoType[i];
         ICargo[i]->setPixmap(pictures::PCTrade().Cell(type >= 0 && type <= 10 ? type : 0));
-        if (type >= 1 && type <= 10) ICargo[i]->setToolTip(Q(m_.LangRus ? GoodsNameRus[type] : GoodsName[type]));
+        ICargo[i]->setToolTip(type >= 1 && type <= 10 ? Q(m_.LangRus ? GoodsNameRus[type] : GoodsName[type]) : QString());
         LbCargo[i]->setText(Q(Plain(m_.Ship.CargoQty[i])));
     }
     ICargo[3]->setVisible(m_.Ship.CargoBay);
@@ -495,13 +495,14 @@ void Form1::ShowAll() {
     frmChooseTarget->setVisible(b.Chooser);
     Shape2->setVisible(b.Chooser);
 
-    for (int i = 1; i <= m_.Ship.ShieldMax && i <= 10; ++i) {
+    // Cells above a maximum that fell (a rescued commander's base ship) are hidden.
+    for (int i = 1; i <= 10; ++i) {
         ShShield[i]->SetFilled(i <= m_.Ship.Shield);
-        ShShield[i]->show();
+        ShShield[i]->setVisible(i <= m_.Ship.ShieldMax);
     }
-    for (int i = 1; i <= m_.Ship.EnergyMax && i <= 4; ++i) {
+    for (int i = 1; i <= 4; ++i) {
         ShEnegro[i]->SetFilled(i <= m_.Ship.Energy);
-        ShEnegro[i]->show();
+        ShEnegro[i]->setVisible(i <= m_.Ship.EnergyMax);
     }
     for (int i = 1; i <= m_.Ship.FuelMax && i <= 6; ++i) ShFuel[i]->SetFilled(i <= m_.Ship.Fuel);
     for (int i = 1; i <= 4; ++i) ShRocket[i]->SetFilled(m_.Ship.RocketRack[i] == -1);

@@ -4,6 +4,7 @@
 #include <QRadialGradient>
 #include <cmath>
 #include <functional>
+#include <vector>
 
 #include "resources/painters.h"
 #include "resources/paintkit.h"
@@ -37,9 +38,9 @@ void Detail(QPainter& p, QColor c, std::initializer_list<QLineF> lines) {
 }
 
 void WedgeWire(QPainter& p, QColor c) {
-    Hull(p, Polygon({{30, 5}, {50, 50}, {30, 41}, {10, 50}}), c);
-    Hull(p, Polygon({{30, 15}, {34, 28}, {26, 28}}), c);
-    Detail(p, c, {{30, 28, 30, 41}, {22, 38, 18, 46}, {38, 38, 42, 46}});
+    Hull(p, Polygon({{30, 3}, {47, 49}, {30, 42}, {13, 49}}), c);
+    Hull(p, Polygon({{30, 12}, {33.5, 26}, {26.5, 26}}), c);  // the cockpit, near the nose
+    Detail(p, c, {{30, 26, 30, 42}, {24, 36, 20, 45}, {36, 36, 40, 45}});
 }
 
 void BoxWire(QPainter& p, QColor c) {
@@ -100,7 +101,8 @@ void HexMarksWire(QPainter& p, QColor c) {
 void DiamondWire(QPainter& p, QColor c) {
     Hull(p, Polygon({{30, 3}, {48, 30}, {30, 56}, {12, 30}}), c);
     Hull(p, Polygon({{30, 14}, {39, 30}, {30, 44}, {21, 30}}), c);
-    Detail(p, c, {{30, 3, 30, 14}, {12, 30, 21, 30}, {48, 30, 39, 30}, {30, 44, 30, 56}});
+    Detail(p, c, {{12, 30, 21, 30}, {48, 30, 39, 30}, {30, 44, 30, 56}});
+    Hull(p, Polygon({{30, 5}, {33, 13}, {27, 13}}), c);  // the prow
     // the light bar: one red and one blue lamp
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 60, 60));
@@ -112,7 +114,7 @@ void DiamondWire(QPainter& p, QColor c) {
 void SmallRocket(QPainter& p) {
     p.save();
     p.translate(30, 30);
-    p.scale(0.3, 0.3);
+    p.scale(0.34, 0.34);
     PaintRocket(p, White, QColor(90, 100, 130), true);
     p.restore();
 }
@@ -140,20 +142,19 @@ PictureClip Headings(const std::function<void(QPainter&)>& ship) {
 
 const QColor PathGreen(90, 236, 100);
 
-// A grid cell's middle: columns and rows 0..4 of 20 units.
-QPointF Cell(double col, double row) { return {20 * col + 10, 20 * row + 10}; }
+// The button's grid: cells of 24 units, the ship's own cell at the bottom middle; Cell(dx, k)
+// is the cell dx columns aside and k rows ahead of it.
+constexpr double Grid = 24;
+QPointF Cell(double dx, double k) { return {50 + Grid * dx, 84 - Grid * k}; }
 
 void ButtonGround(QPainter& p) {
     QLinearGradient g(0, 0, 0, 100);
     g.setColorAt(0, QColor(22, 26, 44));
     g.setColorAt(1, QColor(8, 10, 20));
     p.fillRect(QRectF(0, 0, 100, 100), g);
-    QPen dots(QColor(110, 116, 140), 1.0, Qt::DotLine);
-    p.setPen(dots);
-    for (int i = 1; i < 5; ++i) {
-        p.drawLine(QPointF(20 * i, 3), QPointF(20 * i, 97));
-        p.drawLine(QPointF(3, 20 * i), QPointF(97, 20 * i));
-    }
+    p.setPen(QPen(QColor(110, 116, 140), 1.0, Qt::DotLine));
+    for (int i = -2; i <= 1; ++i) p.drawLine(QPointF(62 + Grid * i, 3), QPointF(62 + Grid * i, 97));
+    for (int k = 0; k < 4; ++k) p.drawLine(QPointF(3, 96 - Grid * k), QPointF(97, 96 - Grid * k));
     // a raised edge
     p.setPen(QPen(QColor(120, 130, 160), 2));
     p.drawLine(QPointF(1, 99), QPointF(1, 1));
@@ -168,7 +169,7 @@ void ButtonShip(QPainter& p, QPointF at, double headingDeg, QColor c = White, bo
     p.save();
     p.translate(at);
     p.rotate(headingDeg);
-    QPainterPath w = WedgeShip({0, 0}, 15, 17);
+    QPainterPath w = WedgeShip({0, 0}, 17, 20);
     if (ghost) {
         p.setPen(QPen(c, 1.4, Qt::DotLine));
         p.setBrush(Qt::NoBrush);
@@ -185,40 +186,43 @@ void ArrowHead(QPainter& p, QPointF tip, QPointF from, QColor c) {
     const double len = std::hypot(d.x(), d.y());
     d /= len;
     const QPointF n(-d.y(), d.x());
-    p.setPen(Qt::NoPen);
+    p.setPen(QPen(QColor(0, 40, 0), 1.5));
     p.setBrush(c);
-    p.drawPath(Polygon({tip + d * 2, tip - d * 9 + n * 6, tip - d * 9 - n * 6}));
+    p.drawPath(Polygon({tip + d * 3, tip - d * 9 + n * 7, tip - d * 9 - n * 7}));
 }
 
-// A path along the cells, ending in an arrow head.
-void PathArrow(QPainter& p, std::initializer_list<QPointF> pts) {
-    std::vector<QPointF> v(pts);
+// A path through the cells, ending in an arrow head short of the last cell's middle.
+void PathArrow(QPainter& p, std::vector<QPointF> v) {
+    const QPointF last = v.back(), prev = v[v.size() - 2];
+    QPointF d = last - prev;
+    d /= std::hypot(d.x(), d.y());
+    v.back() = last - d * 11;
     QPainterPath path(v[0]);
     for (size_t i = 1; i < v.size(); ++i) path.lineTo(v[i]);
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(QColor(0, 40, 0), 6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setPen(QPen(QColor(0, 40, 0), 7, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.drawPath(path);
-    p.setPen(QPen(PathGreen, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setPen(QPen(PathGreen, 3.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.drawPath(path);
     ArrowHead(p, v.back(), v[v.size() - 2], PathGreen);
 }
 
 void TurnArrow(QPainter& p, bool left) {
-    // the ship turning on its cell, a curved arrow round its nose
-    ButtonShip(p, Cell(2, 2), 0);
-    const QRectF arc(22, 22, 56, 56);
+    // the ship turning on its cell: an arrow sweeping round from its nose to its side
+    const QPointF c = Cell(0, 1);
+    const double r = 25;
+    const QRectF arc(c.x() - r, c.y() - r, 2 * r, 2 * r);
+    const double startDeg = left ? 80 : 100, spanDeg = left ? 80 : -80;
     p.setBrush(Qt::NoBrush);
-    const int start = left ? 75 * 16 : 105 * 16, span = left ? 75 * 16 : -75 * 16;
-    p.setPen(QPen(QColor(0, 40, 0), 6, Qt::SolidLine, Qt::RoundCap));
-    p.drawArc(arc, start, span);
-    p.setPen(QPen(PathGreen, 3, Qt::SolidLine, Qt::RoundCap));
-    p.drawArc(arc, start, span);
-    const double endDeg = (start + span) / 16.0 * M_PI / 180;
-    const QPointF tip(50 + 28 * std::cos(endDeg), 50 - 28 * std::sin(endDeg));
-    const double backDeg = endDeg + (left ? -0.35 : 0.35);
-    const QPointF from(50 + 28 * std::cos(backDeg), 50 - 28 * std::sin(backDeg));
-    ArrowHead(p, tip, from, PathGreen);
-    ButtonShip(p, Cell(2, 2), left ? -45 : 45, White, true);
+    p.setPen(QPen(QColor(0, 40, 0), 7, Qt::SolidLine, Qt::FlatCap));
+    p.drawArc(arc, static_cast<int>(startDeg * 16), static_cast<int>(spanDeg * 16));
+    p.setPen(QPen(PathGreen, 3.5, Qt::SolidLine, Qt::FlatCap));
+    p.drawArc(arc, static_cast<int>(startDeg * 16), static_cast<int>(spanDeg * 16));
+    const double end = (startDeg + spanDeg) * M_PI / 180;
+    const QPointF tip(c.x() + r * std::cos(end), c.y() - r * std::sin(end));
+    const QPointF back(tip.x(), tip.y() - 6);  // the arc ends heading straight down
+    ArrowHead(p, tip + QPointF(0, 4), back, PathGreen);
+    ButtonShip(p, c, 0);
 }
 
 void Button(QPainter& p, int n) {
@@ -231,75 +235,76 @@ void Button(QPainter& p, int n) {
     case 2:
     case 3: {
         const double side = n == 2 ? -1 : 1;
-        PathArrow(p, {Cell(2, 4) + QPointF(0, -9), Cell(2, 3), Cell(2 + side, 2)});
-        ButtonShip(p, Cell(2 + side, 2), side * 45, White, true);
-        ButtonShip(p, Cell(2, 4), 0);
+        ButtonShip(p, Cell(side, 2), side * 45, White, true);
+        PathArrow(p, {Cell(0, 0) + QPointF(0, -10), Cell(0, 1), Cell(side, 2)});
+        ButtonShip(p, Cell(0, 0), 0);
         break;
     }
     case 4:
         for (double x : {44.0, 56.0}) {
             p.setPen(QPen(QColor(255, 60, 40, 110), 6, Qt::SolidLine, Qt::RoundCap));
-            p.drawLine(QPointF(x, 80), QPointF(x, 6));
+            p.drawLine(QPointF(x, 78), QPointF(x, 6));
             p.setPen(QPen(QColor(255, 230, 210), 2, Qt::SolidLine, Qt::RoundCap));
-            p.drawLine(QPointF(x, 80), QPointF(x, 6));
+            p.drawLine(QPointF(x, 78), QPointF(x, 6));
         }
-        ButtonShip(p, Cell(2, 4), 0);
+        ButtonShip(p, Cell(0, 0), 0);
         break;
     case 5:
-        PathArrow(p, {Cell(2, 4) + QPointF(0, -9), Cell(2, 2)});
-        ButtonShip(p, Cell(2, 2), 0, White, true);
-        ButtonShip(p, Cell(2, 4), 0);
+        ButtonShip(p, Cell(0, 2), 0, White, true);
+        PathArrow(p, {Cell(0, 0) + QPointF(0, -10), Cell(0, 2)});
+        ButtonShip(p, Cell(0, 0), 0);
         break;
     case 6:
-        p.setPen(QPen(QColor(255, 200, 120, 150), 1.5, Qt::DashLine));
-        p.drawLine(Cell(2, 4) + QPointF(0, -10), Cell(2, 2) + QPointF(0, 12));
+        p.setPen(QPen(QColor(255, 200, 120, 170), 1.5, Qt::DashLine));
+        p.drawLine(Cell(0, 0) + QPointF(0, -12), Cell(0, 2) + QPointF(0, 14));
         p.save();
-        p.translate(Cell(2, 2));
-        p.scale(0.26, 0.26);
+        p.translate(Cell(0, 2) + QPointF(0, -4));
+        p.scale(0.3, 0.3);
         PaintRocket(p, White, QColor(60, 70, 100), true);
         p.restore();
-        ButtonShip(p, Cell(2, 4), 0);
+        ButtonShip(p, Cell(0, 0), 0);
         break;
     case 7: {
-        // the word ECM over an incoming rocket, the pulse spreading from the ship
-        p.setFont(SansFont(19, true));
+        // the word ECM over a small rocket coming in, the pulse spreading from the ship
+        p.setFont(SansFont(20, true));
         p.setPen(QColor(0, 0, 0));
-        p.drawText(QRectF(1, 3, 100, 26), Qt::AlignCenter, "ECM");
+        p.drawText(QRectF(1.5, 3.5, 100, 24), Qt::AlignCenter, "ECM");
         p.setPen(PathGreen);
-        p.drawText(QRectF(0, 2, 100, 26), Qt::AlignCenter, "ECM");
+        p.drawText(QRectF(0, 2, 100, 24), Qt::AlignCenter, "ECM");
         p.save();
-        p.translate(Cell(2, 2) + QPointF(0, 2));
+        p.translate(Cell(0, 1.75));
         p.rotate(180);
-        p.scale(0.22, 0.22);
+        p.scale(0.24, 0.24);
         PaintRocket(p, White, QColor(60, 70, 100), true);
         p.restore();
         p.setBrush(Qt::NoBrush);
         for (int i = 0; i < 2; ++i) {
-            p.setPen(QPen(QColor(90, 236, 100, 200 - 80 * i), 1.8));
-            p.drawArc(QRectF(50 - 16 - 9 * i, 90 - 16 - 9 * i, 32 + 18 * i, 32 + 18 * i), 30 * 16, 120 * 16);
+            const double r = 17 + 8 * i;
+            p.setPen(QPen(QColor(90, 236, 100, 220 - 80 * i), 2));
+            p.drawArc(QRectF(50 - r, 84 - r, 2 * r, 2 * r), 40 * 16, 100 * 16);
         }
-        ButtonShip(p, Cell(2, 4), 0);
+        ButtonShip(p, Cell(0, 0), 0);
         break;
     }
     case 8: {
         const QColor y(255, 214, 40);
-        const QPointF c = Cell(2, 2);
+        const QPointF c = Cell(0, 1) + QPointF(0, -4);
         p.setPen(QPen(y, 3, Qt::SolidLine, Qt::RoundCap));
         for (int i = 0; i < 12; ++i) {
             const double a = i * M_PI / 6;
             const QPointF d(std::cos(a), std::sin(a));
-            p.drawLine(c + d * 23, c + d * 34);
+            p.drawLine(c + d * 25, c + d * 36);
         }
         p.setBrush(Qt::NoBrush);
         p.setPen(QPen(y, 2));
-        p.drawEllipse(c, 18, 18);
+        p.drawEllipse(c, 19, 19);
         ButtonShip(p, c, 0, y);
         break;
     }
     case 9:
-        PathArrow(p, {Cell(2, 4) + QPointF(0, -9), Cell(2, 3)});
-        ButtonShip(p, Cell(2, 3), 0, White, true);
-        ButtonShip(p, Cell(2, 4), 0);
+        ButtonShip(p, Cell(0, 1), 0, White, true);
+        PathArrow(p, {Cell(0, 0) + QPointF(0, -10), Cell(0, 1)});
+        ButtonShip(p, Cell(0, 0), 0);
         break;
     default:
         break;
@@ -316,7 +321,7 @@ QImage NewSquare(int size, QColor fill, const std::function<void(QPainter&)>& dr
 
 void PaintHourglass(QPainter& p) {
     p.fillRect(QRectF(0, 0, 100, 100), QColor(0x80, 0x40, 0x00));
-    const QColor gold(255, 212, 40), dark(80, 40, 0);
+    const QColor dark(80, 40, 0);
     QPainterPath glass;
     glass.moveTo(30, 16);
     glass.lineTo(70, 16);
@@ -351,7 +356,6 @@ void PaintHourglass(QPainter& p) {
     p.drawRoundedRect(QRectF(20, 83, 60, 10), 3, 3);
     p.drawRect(QRectF(23, 17, 5, 66));
     p.drawRect(QRectF(72, 17, 5, 66));
-    (void)gold;
 }
 
 void PaintSalvage(QPainter& p) {

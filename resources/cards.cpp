@@ -175,20 +175,63 @@ void DrawIcon(QPainter& p, const QImage& icon, const QRectF& at) {
     p.drawRect(at);
 }
 
-void DrawPlanets(QPainter& p, int card, std::map<int, CardPlanet>& planets) {
-    Rng rng(7000 + static_cast<uint64_t>(card));
-    const QPointF places[5] = {QPointF(), QPointF(66, 100), QPointF(184, 110), QPointF(68, 228), QPointF(182, 238)};
-    for (auto& [num, pl] : planets) pl.at = places[num] + QPointF(rng.Range(-8, 8), rng.Range(-6, 6));
+// Where a planet's globe, name and icons stand.
+struct PlanetLayout {
+    QRectF globe, name, icons;
+    std::vector<QImage> iconImages;
+    QRectF Box() const { return globe.united(name).united(icons); }
+};
 
-    // routes first, under the globes, each with its distance
+constexpr double GlobeRadius = 15, IconSize = 17, IconGap = 3;
+
+PlanetLayout Layout(const CardPlanet& pl, const QFont& nameFont) {
+    PlanetLayout l;
+    const double r = GlobeRadius;
+    l.globe = QRectF(pl.at.x() - r, pl.at.y() - r, 2 * r, 2 * r);
+    const double nameWidth = std::min(118.0, QFontMetricsF(nameFont).horizontalAdvance(pl.name) + 4);
+    l.name = QRectF(pl.at.x() - nameWidth / 2, pl.at.y() + r + 3, nameWidth, 16);
+    const int kind = pl.kind == "P" ? 0 : pl.kind == "M" ? 1 : pl.kind == "A" ? 2 : -1;
+    if (kind >= 0) l.iconImages.push_back(PCType().CellImage(kind));
+    if (pl.law >= 1 && pl.law <= 3) l.iconImages.push_back(PCPlanet().CellImage(pl.law));
+    if (pl.gate) l.iconImages.push_back(PCPlanet().CellImage(4));
+    const double n = static_cast<double>(l.iconImages.size());
+    const double w = n > 0 ? n * IconSize + (n - 1) * IconGap : 0;
+    l.icons = QRectF(pl.at.x() - w / 2, pl.at.y() + r + 21, w, IconSize);
+    return l;
+}
+
+void DrawPlanets(QPainter& p, int card, std::map<int, CardPlanet>& planets, const QRectF& keepClear) {
+    Rng rng(7000 + static_cast<uint64_t>(card));
+    const QPointF places[5] = {QPointF(), QPointF(66, 100), QPointF(184, 110), QPointF(68, 226), QPointF(182, 236)};
+    for (auto& [num, pl] : planets) pl.at = places[num] + QPointF(rng.Range(-8, 8), rng.Range(-6, 6));
+    const QFont nameFont = SansFont(12, true);
+    std::map<int, PlanetLayout> layout;
+    for (auto& [num, pl] : planets) layout[num] = Layout(pl, nameFont);
+
+    // routes first, under the globes, each with its distance in a disc placed clear of the
+    // planets' names and icons and of the other discs
+    std::vector<QRectF> taken;
+    if (!keepClear.isEmpty()) taken.push_back(keepClear);
+    for (auto& [num, l] : layout) taken.push_back(l.Box().adjusted(-2, -2, 2, 2));
     for (auto& [i, a] : planets) {
         for (auto& [j, b] : planets) {
             if (j <= i) continue;
-            QString d = a.dist[j].isEmpty() ? b.dist[i] : a.dist[j];
+            const QString d = a.dist[j].isEmpty() ? b.dist[i] : a.dist[j];
             if (d.isEmpty()) continue;
             p.setPen(QPen(QColor(150, 210, 255, 150), 1.4, Qt::DashLine));
             p.drawLine(a.at, b.at);
-            const QPointF m = a.at + (b.at - a.at) * 0.42;
+            QPointF m = a.at + (b.at - a.at) * 0.5;
+            for (double t : {0.5, 0.42, 0.58, 0.34, 0.66, 0.26, 0.74, 0.2, 0.8}) {
+                const QPointF q = a.at + (b.at - a.at) * t;
+                const QRectF disc(q.x() - 10, q.y() - 10, 20, 20);
+                bool clear = true;
+                for (const QRectF& r : taken) clear = clear && !r.intersects(disc);
+                if (clear) {
+                    m = q;
+                    break;
+                }
+            }
+            taken.emplace_back(m.x() - 10, m.y() - 10, 20, 20);
             p.setPen(QPen(QColor(150, 210, 255), 1.2));
             p.setBrush(QColor(8, 16, 40));
             p.drawEllipse(m, 9, 9);
@@ -198,24 +241,18 @@ void DrawPlanets(QPainter& p, int card, std::map<int, CardPlanet>& planets) {
         }
     }
     for (auto& [num, pl] : planets) {
-        const double r = 15;
-        if (pl.gate) GateRing(p, pl.at, r, false);
-        Globe(p, pl.at, r, pl.kind, 8000 + static_cast<uint64_t>(card) * 10 + static_cast<uint64_t>(num));
-        if (pl.gate) GateRing(p, pl.at, r, true);
-        // name, then the market kind, law level and gate icons of the game
-        p.setFont(SansFont(12, true));
-        const QString name = QFontMetricsF(p.font()).elidedText(pl.name, Qt::ElideRight, 118);
-        Label(p, QRectF(pl.at.x() - 60, pl.at.y() + r + 3, 120, 16), Qt::AlignCenter, name, QColor(255, 255, 255));
-        const int kind = pl.kind == "P" ? 0 : pl.kind == "M" ? 1 : pl.kind == "A" ? 2 : -1;
-        std::vector<QImage> icons;
-        if (kind >= 0) icons.push_back(PCType().CellImage(kind));
-        if (pl.law >= 1 && pl.law <= 3) icons.push_back(PCPlanet().CellImage(pl.law));
-        if (pl.gate) icons.push_back(PCPlanet().CellImage(4));
-        const double size = 17, gap = 3;
-        double x = pl.at.x() - (icons.size() * size + (icons.size() - 1) * gap) / 2;
-        for (const QImage& icon : icons) {
-            DrawIcon(p, icon, QRectF(x, pl.at.y() + r + 21, size, size));
-            x += size + gap;
+        const PlanetLayout& l = layout[num];
+        if (pl.gate) GateRing(p, pl.at, GlobeRadius, false);
+        Globe(p, pl.at, GlobeRadius, pl.kind, 8000 + static_cast<uint64_t>(card) * 10 + static_cast<uint64_t>(num));
+        if (pl.gate) GateRing(p, pl.at, GlobeRadius, true);
+        // the name, then the game's icons of its market kind, law level and gate
+        p.setFont(nameFont);
+        const QString name = QFontMetricsF(nameFont).elidedText(pl.name, Qt::ElideRight, 118);
+        Label(p, QRectF(pl.at.x() - 60, l.name.top(), 120, 16), Qt::AlignCenter, name, QColor(255, 255, 255));
+        double x = l.icons.left();
+        for (const QImage& icon : l.iconImages) {
+            DrawIcon(p, icon, QRectF(x, l.icons.top(), IconSize, IconSize));
+            x += IconSize + IconGap;
         }
     }
 }
@@ -261,7 +298,7 @@ void BlackHole(QPainter& p) {
 }
 
 void EscapeGate(QPainter& p) {
-    const QPointF c(125, 168);
+    const QPointF c(125, 168);  // keep in step with the clear square given to DrawPlanets
     QRadialGradient g(c, 34);
     g.setColorAt(0, QColor(255, 255, 255, 230));
     g.setColorAt(0.3, QColor(120, 240, 255, 160));
@@ -297,7 +334,7 @@ QImage SectorCard(int card, const std::vector<PlanetRow>& table) {
     p.resetTransform();
     std::map<int, CardPlanet> planets = PlanetsOf(card, table);
     if (escape) EscapeGate(p);
-    DrawPlanets(p, card, planets);
+    DrawPlanets(p, card, planets, escape ? QRectF(107, 150, 36, 36) : QRectF());
     const QColor accent = escape ? QColor(130, 240, 255) : Gold;
     CardHeader(p, card, escape ? "ESCAPE SECTOR" : QString("SECTOR %1").arg(card), accent);
     CardFrame(p, accent);

@@ -45,16 +45,17 @@ bool CheckRuntimeFiles(const QString& dir, QString* error) {
         if (!QFileInfo(path).isFile()) {
             why = QString("the picture %1 is missing").arg(path);
         } else {
+            // The header is enough to tell a picture and its size; decoding every file here
+            // would slow the start for nothing (the screens load them when they need them).
             QImageReader reader(path);
-            const QImage img = reader.read();
-            if (img.isNull())
+            const QSize size = reader.canRead() ? reader.size() : QSize();
+            if (!size.isValid())
                 why = QString("the picture %1 cannot be read: %2").arg(path, reader.errorString());
-            else if (QString(file) == CardsFile &&
-                     img.size() != QSize(CardCols * CardWidth, CardRows * CardHeight))
+            else if (QString(file) == CardsFile && size != QSize(CardCols * CardWidth, CardRows * CardHeight))
                 why = QString("the picture %1 is %2 x %3 pixels; the sector cards need %4 x %5")
                           .arg(path)
-                          .arg(img.width())
-                          .arg(img.height())
+                          .arg(size.width())
+                          .arg(size.height())
                           .arg(CardCols * CardWidth)
                           .arg(CardRows * CardHeight);
         }

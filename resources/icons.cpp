@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <vector>
 
 #include "resources/paintkit.h"
 #include "resources/pictures.h"
@@ -86,13 +87,13 @@ void FuelCracking(QPainter& p) {
     QPainterPath inner;
     inner.addEllipse(QPointF(50, 50), 34, 34);
     ring = ring.subtracted(inner);
-    // three jagged cracks through the ring
+    // three jagged cracks right through the ring
     for (double a : {35.0, 160.0, 265.0}) {
         QTransform t;
         t.translate(50, 50);
         t.rotate(a);
-        QPainterPath crack = Polygon({{30, -1.5}, {36, 2.5}, {39, -2.5}, {43, 1.5}, {48, -1}, {48, 3.5}, {43, 5}, {39, 1.5},
-                                      {36, 6.5}, {30, 2.5}});
+        QPainterPath crack = Polygon({{28, -3}, {33, 2}, {37, -3}, {41, 2}, {47, -2}, {47, 5}, {42, 7}, {38, 3},
+                                      {34, 8}, {29, 3}});
         ring = ring.subtracted(t.map(crack));
     }
     FillRimmed(p, ring, Yellow, 2);
@@ -108,34 +109,34 @@ void FuelCracking(QPainter& p) {
 
 void Scoops(QPainter& p) {
     DarkRedGround(p);
-    // three claw strokes sweeping down and to the left
-    for (int i = 0; i < 3; ++i) {
-        const double dx = i * 18.0, dy = i * 6.0;
-        QPainterPath claw = Tapered({44 + dx, 6 + dy}, {62 + dx, 36 + dy}, {44 + dx, 70 + dy}, {8 + dx, 82 + dy - i * 6},
-                                    1, 15, 1);
-        FillRimmed(p, claw, Yellow, 2);
+    // three claw strokes sweeping from the upper right down to the lower left
+    for (int i = -1; i <= 1; ++i) {
+        const QPointF o = QPointF(17, 17) * i;
+        QPainterPath claw = Tapered(QPointF(72, 8) + o, QPointF(76, 40) + o, QPointF(52, 72) + o,
+                                    QPointF(14, 82) + o, 1, 12, 0.5);
+        FillRimmed(p, claw, Yellow, 2.2);
     }
-    // a spark being drawn in
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(255, 250, 200));
-    p.drawPath(StarPath({16, 20}, 10, 3, 4));
 }
 
 void EscapePod(QPainter& p) {
     DarkRedGround(p);
     QPainterPath cloud;
-    cloud.addEllipse(QPointF(31, 46), 15, 15);
-    cloud.addEllipse(QPointF(51, 36), 20, 20);
-    cloud.addEllipse(QPointF(72, 46), 15, 15);
-    cloud.addRoundedRect(QRectF(16, 44, 71, 18), 9, 9);
-    cloud = cloud.simplified();
+    const struct { double x, y, r; } puffs[] = {{29, 50, 14}, {45, 36, 17}, {64, 35, 15}, {77, 49, 12}};
+    for (const auto& b : puffs) {
+        QPainterPath puff;
+        puff.addEllipse(QPointF(b.x, b.y), b.r, b.r);
+        cloud = cloud.united(puff);
+    }
+    QPainterPath base;
+    base.addRoundedRect(QRectF(15, 44, 74, 20), 10, 10);
+    cloud = cloud.united(base);
     QLinearGradient g(0, 16, 0, 62);
     g.setColorAt(0, QColor(255, 240, 140));
     g.setColorAt(1, QColor(236, 176, 20));
     p.setPen(QPen(QColor(70, 10, 0), 2.5));
     p.setBrush(g);
     p.drawPath(cloud);
-    QPainterPath bolt = Polygon({{56, 50}, {38, 76}, {49, 76}, {40, 98}, {68, 66}, {56, 66}, {66, 50}});
+    QPainterPath bolt = Polygon({{52, 58}, {38, 80}, {49, 80}, {42, 98}, {68, 72}, {57, 72}, {65, 58}});
     p.setPen(QPen(QColor(70, 10, 0), 3, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     p.setBrush(QColor(255, 255, 110));
     p.drawPath(bolt);
@@ -227,30 +228,39 @@ void Laser(QPainter& p) {
 
 void PaintRocket(QPainter& p, QColor body, QColor rim, bool flame) {
     if (flame) {
-        QPainterPath fl = Polygon({{-8, 34}, {0, 58}, {8, 34}});
-        QRadialGradient g(QPointF(0, 36), 22);
-        g.setColorAt(0, QColor(255, 255, 200));
-        g.setColorAt(0.5, QColor(255, 170, 30));
-        g.setColorAt(1, QColor(255, 60, 0, 60));
+        QPainterPath fl;
+        fl.moveTo(-9, 32);
+        fl.cubicTo(-9, 46, -3, 56, 0, 66);
+        fl.cubicTo(3, 56, 9, 46, 9, 32);
+        fl.closeSubpath();
+        QLinearGradient g(0, 32, 0, 66);
+        g.setColorAt(0, QColor(255, 255, 210));
+        g.setColorAt(0.35, QColor(255, 180, 30));
+        g.setColorAt(1, QColor(255, 60, 0, 40));
         p.setPen(Qt::NoPen);
         p.setBrush(g);
         p.drawPath(fl);
     }
-    QPainterPath fins = Polygon({{-10, 10}, {-22, 34}, {-10, 30}}) + Polygon({{10, 10}, {22, 34}, {10, 30}});
+    QPainterPath fins = Polygon({{-10, 8}, {-24, 30}, {-24, 38}, {-10, 30}}) + Polygon({{10, 8}, {24, 30}, {24, 38}, {10, 30}});
     FillRimmed(p, fins, body.darker(125), 2.2);
     QPainterPath r;
     r.moveTo(-10, 34);
     r.lineTo(-10, -20);
-    r.cubicTo(-10, -34, -3, -44, 0, -48);
+    r.cubicTo(-10, -34, -3, -44, 0, -50);
     r.cubicTo(3, -44, 10, -34, 10, -20);
     r.lineTo(10, 34);
     r.closeSubpath();
+    QLinearGradient shade(-10, 0, 10, 0);
+    shade.setColorAt(0, body.lighter(125));
+    shade.setColorAt(1, body.darker(135));
     p.setPen(QPen(rim, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.setBrush(body);
+    p.setBrush(shade);
     p.drawPath(r);
-    p.setPen(QPen(rim, 1.6));
-    p.drawLine(QPointF(-10, -18), QPointF(10, -18));
-    p.drawLine(QPointF(0, 10), QPointF(0, 34));
+    p.setPen(QPen(rim, 1.8));
+    p.drawLine(QPointF(-10, -20), QPointF(10, -20));
+    p.setBrush(rim);
+    p.drawEllipse(QPointF(0, -6), 4.5, 4.5);  // the window
+    p.drawLine(QPointF(0, 14), QPointF(0, 34));
 }
 
 namespace {
@@ -891,50 +901,64 @@ void PaintGoldenBird(QPainter& p) {
     p.setBrush(ground);
     p.drawEllipse(QPointF(50, 50), 48.5, 48.5);
 
-    QLinearGradient gold(0, 10, 0, 90);
-    gold.setColorAt(0, QColor(255, 236, 140));
-    gold.setColorAt(0.5, QColor(240, 184, 40));
-    gold.setColorAt(1, QColor(170, 110, 10));
-    const QPen rim(QColor(80, 46, 0), 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    QLinearGradient gold(0, 8, 0, 92);
+    gold.setColorAt(0, QColor(255, 238, 150));
+    gold.setColorAt(0.45, QColor(244, 190, 46));
+    gold.setColorAt(1, QColor(176, 112, 10));
+    const QColor line(96, 56, 0);
+    const QPen rim(line, 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
 
-    // wings: feathers fanned up and out from each shoulder
+    // the two wings raised and spread: long feathers fanned from the shoulder, one silhouette
+    QPainterPath wings;
+    std::vector<QLineF> quills;
     for (int side = -1; side <= 1; side += 2) {
+        const QPointF root(50 + side * 7, 50);
         for (int f = 0; f < 6; ++f) {
-            const double a = (-78 + f * 15.5) * M_PI / 180;  // from near-up to outward-down
-            const double len = 40 - f * 3.2;
-            const QPointF root(50 + side * 6, 44 + f * 1.6);
-            const QPointF tip = root + QPointF(side * std::cos(a) * len * 1.05, std::sin(a) * len * 0.85 + 6);
-            const QPointF mid = (root + tip) / 2;
-            const QPointF ctrl = mid + QPointF(0, -4);
-            p.setPen(rim);
-            p.setBrush(gold);
-            p.drawPath(Tapered(root, ctrl, ctrl, tip, 9, 8.5, 1.5));
+            const double deg = -72 + f * 17.0;  // from steeply up to slightly down
+            const double a = deg * M_PI / 180;
+            const double len = 42 - f * 2.6;
+            const QPointF d(side * std::cos(a), std::sin(a));
+            const QPointF n(-d.y(), d.x());
+            const QPointF from = root + d * 6, tip = root + d * len;
+            const QPointF bend = n * (side * -3.0);
+            wings = wings.united(Tapered(from, from + (tip - from) / 3 + bend, from + (tip - from) * 2 / 3 + bend, tip,
+                                         7, 8.5, 1.2));
+            quills.emplace_back(root + d * 12, root + d * (len - 6));
         }
-        // covert feathers over the wing root
-        QPainterPath cov = Tapered({50.0 + side * 4, 44}, {50.0 + side * 14, 34}, {50.0 + side * 22, 36},
-                                   {50.0 + side * 30, 44}, 12, 10, 2);
-        p.setBrush(gold);
-        p.drawPath(cov);
+        // the covert feathers over the wing's arm
+        wings = wings.united(Tapered({50.0 + side * 2, 50}, {50.0 + side * 12, 34}, {50.0 + side * 24, 34},
+                                     {50.0 + side * 36, 42}, 12, 14, 3));
     }
-    // tail fan
+    p.setPen(rim);
+    p.setBrush(gold);
+    p.drawPath(wings);
+    p.setPen(QPen(line, 1.1, Qt::SolidLine, Qt::RoundCap));
+    for (const QLineF& q : quills) p.drawLine(q);
+
+    // the tail fan
+    QPainterPath tail;
     for (int t = -2; t <= 2; ++t) {
-        const QPointF root(50, 64);
-        const QPointF tip(50 + t * 7, 88);
-        p.setPen(rim);
-        p.setBrush(gold);
-        p.drawPath(Tapered(root, root + (tip - root) / 3, root + (tip - root) * 2 / 3, tip, 5, 7, 5));
+        const QPointF root(50, 64), tip(50 + t * 7.5, 90 - std::abs(t) * 2);
+        tail = tail.united(Tapered(root, root + (tip - root) / 3, root + (tip - root) * 2 / 3, tip, 4, 7, 5));
     }
-    // body and head
+    p.setPen(rim);
+    p.setBrush(gold);
+    p.drawPath(tail);
+    // body, head turned to the right, beak and eye
     QPainterPath body;
-    body.addEllipse(QPointF(50, 52), 9, 16);
-    p.drawPath(body);
-    p.drawEllipse(QPointF(50, 31), 7.5, 7.5);
-    QPainterPath beak = Polygon({{53, 29}, {62, 33}, {54, 36}});
+    body.addEllipse(QPointF(50, 52), 8.5, 16);
+    QPainterPath head;
+    head.addEllipse(QPointF(51, 31), 7.5, 7);
+    p.drawPath(body.united(head));
     p.setBrush(QColor(255, 150, 20));
-    p.drawPath(beak);
+    p.drawPath(Polygon({{56, 28}, {66, 32}, {56, 35}}));
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(40, 20, 0));
-    p.drawEllipse(QPointF(52.5, 30), 1.5, 1.5);
+    p.drawEllipse(QPointF(53.5, 29.5), 1.6, 1.6);
+    p.setPen(QPen(line, 1.1));
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(QRectF(44, 44, 12, 10), 200 * 16, 140 * 16);
+    p.drawArc(QRectF(44, 50, 12, 10), 200 * 16, 140 * 16);
     p.restore();
 }
 

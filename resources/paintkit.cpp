@@ -116,17 +116,17 @@ void Starfield(QImage& img, uint64_t seed, int count, double brightness, bool sp
                                    QColor(255, 214, 170), QColor(180, 200, 255)};
     for (int i = 0; i < count; ++i) {
         const double x = rng.Range(0, img.width()), y = rng.Range(0, img.height());
-        const double b = std::pow(rng.Real(), 2.6) * brightness;
+        const double b = std::pow(rng.Real(), 3.2) * brightness;
         QColor c = tints[rng.Int(5)];
         const int alpha = std::clamp(static_cast<int>(40 + 215 * std::min(1.0, b * 1.4)), 0, 255);
-        if (b < 0.55) {
+        if (b < 0.6) {
             c.setAlpha(alpha);
             p.setBrush(c);
             const double s = b < 0.2 ? 1.0 : 1.4;
             p.drawEllipse(QPointF(x, y), s * 0.6, s * 0.6);
             continue;
         }
-        const double r = 1.2 + 3.5 * (b - 0.55);
+        const double r = 1.1 + 3.0 * (b - 0.6);
         QRadialGradient g(QPointF(x, y), r * 3.2);
         QColor core = c, glow = c;
         glow.setAlpha(70);
@@ -136,7 +136,7 @@ void Starfield(QImage& img, uint64_t seed, int count, double brightness, bool sp
         g.setColorAt(1.0, QColor(c.red(), c.green(), c.blue(), 0));
         p.setBrush(g);
         p.drawEllipse(QPointF(x, y), r * 3.2, r * 3.2);
-        if (spikes && b > 0.8) {
+        if (spikes && b > 0.9) {
             QColor sc = c;
             sc.setAlpha(150);
             p.setPen(QPen(sc, 0.8));
@@ -235,40 +235,33 @@ QPainterPath WedgeShip(QPointF c, double w, double h) {
 
 void Handcuffs(QPainter& p, QColor colour) {
     p.save();
-    const QColor dark = colour.darker(260);
-    // Two cuffs, open rings with a lock block each, joined by a short chain.
-    for (int side = 0; side < 2; ++side) {
-        const double cx = side == 0 ? 29 : 71;
-        const QPointF c(cx, 63);
+    const QColor dark = colour.darker(280);
+    // the chain between the two cuffs: two links
+    for (double x : {43.0, 57.0}) {
         p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(dark, 14, Qt::SolidLine, Qt::RoundCap));
-        p.drawEllipse(c, 21, 21);
-        p.setPen(QPen(colour, 9, Qt::SolidLine, Qt::RoundCap));
-        p.drawEllipse(c, 21, 21);
-        p.setPen(QPen(dark, 1.6));
-        p.drawEllipse(c, 14.5, 14.5);
-        // lock block on the cuff's inner top
-        const double bx = side == 0 ? cx + 4 : cx - 20;
-        QPainterPath block;
-        block.addRoundedRect(QRectF(bx, 33, 16, 17), 3, 3);
-        p.setPen(QPen(dark, 2));
-        p.setBrush(colour);
-        p.drawPath(block);
-        p.setPen(QPen(dark, 2, Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(QPointF(bx + 8, 38), QPointF(bx + 8, 45));  // key hole
+        p.setPen(QPen(dark, 8));
+        p.drawEllipse(QPointF(x, 27), 8, 5);
+        p.setPen(QPen(colour, 4.5));
+        p.drawEllipse(QPointF(x, 27), 8, 5);
     }
-    // the chain: three links arching between the blocks
-    const QPointF links[] = {{40, 30}, {50, 24}, {60, 30}};
-    for (int i = 0; i < 3; ++i) {
-        p.save();
-        p.translate(links[i]);
-        p.rotate(i == 1 ? 0 : (i == 0 ? -35 : 35));
+    for (int side = 0; side < 2; ++side) {
+        const QPointF c(side == 0 ? 27 : 73, 64);
+        // the cuff: a thick ring with the ratchet's line inside
         p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(dark, 7));
-        p.drawEllipse(QPointF(0, 0), i == 1 ? 7.0 : 4.0, i == 1 ? 4.0 : 7.0);
-        p.setPen(QPen(colour, 4));
-        p.drawEllipse(QPointF(0, 0), i == 1 ? 7.0 : 4.0, i == 1 ? 4.0 : 7.0);
-        p.restore();
+        p.setPen(QPen(dark, 15));
+        p.drawEllipse(c, 20, 20);
+        p.setPen(QPen(colour, 10));
+        p.drawEllipse(c, 20, 20);
+        p.setPen(QPen(dark, 1.8));
+        p.drawEllipse(c, 20, 20);
+        // the lock block where the chain holds the cuff
+        const QRectF block(c.x() + (side == 0 ? 2 : -20), 30, 18, 16);
+        p.setPen(QPen(dark, 2.2));
+        p.setBrush(colour);
+        p.drawRoundedRect(block, 3, 3);
+        p.setBrush(dark);
+        p.setPen(Qt::NoPen);
+        p.drawEllipse(block.center(), 2.6, 2.6);
     }
     p.restore();
 }

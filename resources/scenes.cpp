@@ -34,7 +34,7 @@ QImage Sky(int w, int h, uint64_t seed) {
 }  // namespace
 
 const QImage& MainBackground() {
-    static const QImage img = Sky(2560, 1600, 2102);
+    static const QImage img = Sky(2560, 1600, 2200);  // the same sky as img/space.jpg
     return img;
 }
 
@@ -51,8 +51,10 @@ QImage JumpBackground(int w, int h) {
     p.setCompositionMode(QPainter::CompositionMode_Plus);
     // the tunnel's glow
     QRadialGradient glow(c, reach * 0.35);
-    glow.setColorAt(0, QColor(230, 240, 255, 230));
-    glow.setColorAt(0.25, QColor(120, 150, 255, 90));
+    glow.setColorAt(0, QColor(240, 245, 255, 255));
+    glow.setColorAt(0.08, QColor(190, 205, 255, 190));
+    glow.setColorAt(0.2, QColor(120, 150, 255, 100));
+    glow.setColorAt(0.5, QColor(70, 70, 200, 35));
     glow.setColorAt(1, QColor(40, 30, 120, 0));
     p.fillRect(img.rect(), glow);
     // stars pulled into streaks running out from the middle
