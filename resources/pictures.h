@@ -46,7 +46,7 @@ inline const char* const SpaceFile = "img/space.jpg";
 inline const char* const JumpFile = "img/jump.jpg";
 inline const char* const CardsFile = "img/Sector_Cards_750.jpg";
 
-constexpr int SpaceWidth = 1280, SpaceHeight = 800;  // fills the 1100 x 700 main window
+constexpr int SpaceWidth = 1100, SpaceHeight = 700;  // the main window, pixel for pixel
 constexpr int CardWidth = 250, CardHeight = 340, CardRows = 13, CardCols = 3;
 constexpr int CardBackCell = 38;  // cell c - 1 is card c (1..38); cell 38 the back
 

@@ -266,3 +266,35 @@ TEST(Encounters, NothingRewritesTheRosterOfARunningBattle) {
     EXPECT_EQ(g.m.PirateCount, 0);
     EXPECT_EQ(g.dice.Left(), 0u);
 }
+
+// Every cell of the three encounter tables, as the game's design gives them: P pirates,
+// T a merchant under attack (with the ships' count), C an escort offer, X customs, B a blockade.
+TEST(Encounters, EveryCellOfTheTables) {
+    const char* law1[6][5] = {{"P2", "T2", "T2", "C", "C"},   {"P3", "P2", "P2", "P1", "P1"},
+                              {"T4", "P3", "P3", "P2", "P2"}, {"P4", "P4", "P4", "T3", "T3"},
+                              {"P4", "P4", "P4", "P3", "P3"}, {"P4", "P4", "P4", "P4", "P4"}};
+    const char* law2[6][3] = {{"P1", "P1", "T1"}, {"T1", "P2", "P1"}, {"P2", "P2", "T2"},
+                              {"P2", "P3", "T3"}, {"X", "P4", "T3"},  {"B", "X", "P4"}};
+    const char* law3[6][3] = {{"P1", "P1", "T1"}, {"T1", "P1", "P1"}, {"P2", "P2", "T2"},
+                              {"P2", "P3", "T2"}, {"P2", "P2", "T2"}, {"B", "X", "P3"}};
+    auto code = [](EncounterCell c) -> std::string {
+        switch (c.what) {
+        case Meet::Pirates: return "P" + std::to_string(c.n);
+        case Meet::Merchant: return "T" + std::to_string(c.n);
+        case Meet::Escort: return "C";
+        case Meet::Customs: return "X";
+        case Meet::Blockade: return "B";
+        case Meet::None: return "-";
+        }
+        return "?";
+    };
+    for (int rank = 1; rank <= 6; ++rank) {
+        for (int die = 1; die <= 5; ++die)
+            EXPECT_EQ(code(EncounterAt(1, rank, die)), law1[rank - 1][die - 1]) << "law 1 rank " << rank << " die " << die;
+        for (int die = 1; die <= 3; ++die) {
+            EXPECT_EQ(code(EncounterAt(2, rank, die)), law2[rank - 1][die - 1]) << "law 2 rank " << rank << " die " << die;
+            EXPECT_EQ(code(EncounterAt(3, rank, die)), law3[rank - 1][die - 1]) << "law 3 rank " << rank << " die " << die;
+        }
+        for (int law = 1; law <= 3; ++law) EXPECT_EQ(CustomsFollow(law, rank), law != 1 && rank == 5) << law << rank;
+    }
+}
