@@ -11,6 +11,8 @@
 #include <cstdlib>
 
 #include "main/destinations.h"
+#include "main/docking.h"
+#include "main/servicestation.h"
 #include "main/encounters.h"
 #include "main/hunters.h"
 #include "main/jump.h"
@@ -117,6 +119,9 @@ Form1::Form1(Module1& m, const QString& gameDir, QWidget* parent)
     setAutoFillBackground(false);
 
     BuildControls();
+    station_ = new ServiceStation(m_, this);
+    ShShadow->raise();  // the popup lies over the station too
+    frmPopup->raise();
     RegisterTexts();
     ConnectButtons();
     m_.screen = this;
@@ -374,9 +379,11 @@ void Form1::ConnectButtons() {
     connect(CmdJumpSector, &QPushButton::clicked, this, [this] { CmdJumpSector_Click(m_); });
     connect(CmdBattle, &QPushButton::clicked, this, [this] { CmdBattle_Click(m_); });
     connect(CmdCargo2, &QPushButton::clicked, this, [this] { CmdCargo2_Click(m_); });
-    connect(CmdTrade, &QPushButton::clicked, this, [this] {
-        if (m_.GameState == StDock) ShowMarket();
-    });
+    connect(CmdTrade, &QPushButton::clicked, this, [this] { CmdTrade_Click(m_); });
+    connect(CmdDocking, &QPushButton::clicked, this, [this] { CmdDocking_Click(m_, ChkRefuel->isChecked()); });
+    connect(CmdBuyFuel, &QPushButton::clicked, this, [this] { CmdBuyFuel_Click(m_); });
+    connect(CmdFuelCrack, &QPushButton::clicked, this, [this] { CmdFuelCrack_Click(m_); });
+    connect(CmdServiceS, &QPushButton::clicked, this, [this] { station_->Open(); });
     for (int i = 1; i <= 2; ++i) connect(cmdPopup[i], &QPushButton::clicked, this, [this, i] { cmdPopup_Click(i); });
     connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
 }
@@ -492,6 +499,7 @@ void Form1::ShowAll() {
     CmdServiceS->setVisible(b.ServiceS);
     CmdFuelCrack->setVisible(b.FuelCrack);
     CmdBuyFuel->setVisible(b.BuyFuel);
+    if (m_.GameState != StDock) station_->HideFrame();
     frmChooseTarget->setVisible(b.Chooser);
     Shape2->setVisible(b.Chooser);
 

@@ -23,6 +23,7 @@
 namespace zv {
 
 class frmTrade;
+class ServiceStation;
 
 class Form1 : public QWidget, public Screen {
     Q_OBJECT
@@ -107,6 +108,7 @@ public:
     QTimer* Timer1;
 
     frmTrade* Market() const { return trade_; }
+    ServiceStation* Station() const { return station_; }
     MessageLog& Log() { return log_; }
     const QPixmap& Background() const { return background_; }
     bool PopupOpen() const { return frmPopup->isVisible(); }
@@ -132,6 +134,7 @@ private:
     MessageLog log_;
     QPixmap background_;
     frmTrade* trade_ = nullptr;
+    ServiceStation* station_ = nullptr;
     QString popupTag_;
     QEventLoop* popupLoop_ = nullptr;
 };

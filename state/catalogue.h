@@ -25,7 +25,7 @@ extern const std::array<Text, 4> LegalNameRus;
 // [1] the Russian names, [2] the English ones; each indexed 1..3.
 extern const std::array<std::array<Text, 4>, 3> LaserNames;
 extern const std::array<std::array<Text, 4>, 3> ShieldNames;
-extern const std::array<int32_t, 18> SystemPrice;         // service items 1..17 (10 unused)
+extern const std::array<int32_t, 18> SystemPrice;         // service items 1..17 (no box sells 10)
 extern const std::array<Text, 18> SystemItemName;          // the items' English captions
 extern const std::array<Text, 18> SystemItemNameRus;       // and Russian ones
 extern const std::array<uint32_t, 4> PlanetColor;          // kinds 1..3, as RGB(r, g, b)
