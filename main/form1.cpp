@@ -45,20 +45,7 @@ const QColor LightGrey(0xE0, 0xE0, 0xE0);
 const QColor Orange = GameColor(0x0080FF);
 const QColor Green = GameColor(0x00FF00);
 
-QFont Courier(int px, bool bold = false) {
-    QFont f("Courier New");
-    f.setPixelSize(px);
-    f.setBold(bold);
-    return f;
-}
 
-void SetColour(QWidget* w, QColor c) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, c);
-    p.setColor(QPalette::ButtonText, c);
-    p.setColor(QPalette::Text, c);
-    w->setPalette(p);
-}
 
 // The fixed controls of the main screen: name, English and Russian caption, place and size.
 struct ButtonPlace {
@@ -141,7 +128,7 @@ void Form1::BuildControls() {
         auto* l = new QLabel(this);
         l->setGeometry(r);
         l->setFont(font);
-        SetColour(l, colour);
+        SetTextColour(l, colour);
         l->setAlignment(align);
         return l;
     };
@@ -185,7 +172,7 @@ void Form1::BuildControls() {
         LbPirateShow[i]->setGeometry(12, 20, 169, 105);
         LbPirateShow[i]->setFont(Courier(Px975));
         LbPirateShow[i]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        SetColour(LbPirateShow[i], LightGrey);
+        SetTextColour(LbPirateShow[i], LightGrey);
         FrPirate[i]->hide();
     }
 
@@ -200,7 +187,7 @@ void Form1::BuildControls() {
         LbCargo[i]->setGeometry(56, 24 + (i - 1) * 48, 49, 33);
         LbCargo[i]->setFont(Courier(Px1425, true));
         LbCargo[i]->setAlignment(Qt::AlignCenter);
-        SetColour(LbCargo[i], LightGrey);
+        SetTextColour(LbCargo[i], LightGrey);
     }
 
     // The destination panel and the chooser.
@@ -213,7 +200,7 @@ void Form1::BuildControls() {
     LB_TargetInfo->setFont(Courier(Px975, true));
     LB_TargetInfo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     LB_TargetInfo->setWordWrap(true);
-    SetColour(LB_TargetInfo, LightGrey);
+    SetTextColour(LB_TargetInfo, LightGrey);
     for (int i = 1; i <= 3; ++i) ITarget[i] = image(frmTargetData, 12 + (i - 1) * 60, 108);
 
     frmChooseTarget = new QGroupBox("Choose target", this);
@@ -347,7 +334,7 @@ void Form1::BuildControls() {
     LbPopup->setWordWrap(true);
     LbPopup->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     LbPopup->setFont(Courier(Px975, true));
-    SetColour(LbPopup, LightGrey);
+    SetTextColour(LbPopup, LightGrey);
     for (int i = 1; i <= 2; ++i) {
         cmdPopup[i] = new QPushButton(frmPopup);
         cmdPopup[i]->setGeometry(i == 1 ? 12 : 100, 0, 81, 29);
@@ -479,7 +466,7 @@ void Form1::ShowAll() {
     systemIcon(IIcon[6], m_.Ship.FuelCracker, 11);
     systemIcon(IIcon[7], m_.Ship.ExploreDrive, 14);
     systemIcon(IIcon[8], m_.Ship.EscapePod, 13);
-    SetColour(LbIcon[9], m_.Ship.JumpDriveOk ? QColor(Qt::white) : GameColor(ClrRed));
+    SetTextColour(LbIcon[9], m_.Ship.JumpDriveOk ? QColor(Qt::white) : GameColor(ClrRed));
 
     for (int i = 1; i <= 3; ++i) {
         const int type = m_.Ship.CargoType[i];

@@ -46,20 +46,7 @@ const char* const SumR = "Сумма: 0 cr";
 
 constexpr int PxText = 13;  // "Courier New" 9.75
 
-QFont Courier(int px, bool bold) {
-    QFont f("Courier New");
-    f.setPixelSize(px);
-    f.setBold(bold);
-    return f;
-}
 
-void SetTextColour(QWidget* w, QColor c) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, c);
-    p.setColor(QPalette::ButtonText, c);
-    p.setColor(QPalette::Text, c);
-    w->setPalette(p);
-}
 
 // An item's box: its text on black.
 class ItemBox : public QCheckBox {

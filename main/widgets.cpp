@@ -4,6 +4,21 @@
 
 namespace zv {
 
+QFont Courier(int px, bool bold) {
+    QFont f("Courier New");
+    f.setPixelSize(px);
+    f.setBold(bold);
+    return f;
+}
+
+void SetTextColour(QWidget* w, QColor c) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, c);
+    p.setColor(QPalette::ButtonText, c);
+    p.setColor(QPalette::Text, c);
+    w->setPalette(p);
+}
+
 Shade::Shade(QWidget* parent, Op op, QColor colour) : QWidget(parent), op_(op), colour_(colour) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
@@ -59,10 +74,7 @@ void Disc::paintEvent(QPaintEvent*) {
 }
 
 FitLabel::FitLabel(QWidget* parent, int pixelSize, bool bold) : QLabel(parent), pixelSize_(pixelSize), bold_(bold) {
-    QFont f("Courier New");
-    f.setPixelSize(pixelSize);
-    f.setBold(bold);
-    setFont(f);
+    setFont(Courier(pixelSize, bold));
 }
 
 void FitLabel::SetLine(const QString& text, QColor colour) {

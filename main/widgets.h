@@ -13,6 +13,11 @@ namespace zv {
 // A colour of the game (red in the lowest byte) as a QColor.
 inline QColor GameColor(uint32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 
+// "Courier New" at a pixel size (the design's points at 96 dots an inch).
+QFont Courier(int px, bool bold = false);
+// The colour of a control's text, whatever kind of control it is.
+void SetTextColour(QWidget* w, QColor c);
+
 // Changes what lies under it: each pixel becomes its old value OR (or AND) the colour.
 class Shade : public QWidget {
 public:
