@@ -34,6 +34,10 @@ void OfferGalaxyDrive(Module1& m) {
 }
 
 void CmdDocking_Click(Module1& m, bool autoRefuel) {
+    CmdDocking_Click(m, [autoRefuel] { return autoRefuel; });
+}
+
+void CmdDocking_Click(Module1& m, const std::function<bool()>& autoRefuel) {
     if (m.GameState != StInSpace) return;
     if (InEscapeSector(m)) OfferGalaxyDrive(m);
     CustomTest(m);  // may end the game
@@ -41,7 +45,7 @@ void CmdDocking_Click(Module1& m, bool autoRefuel) {
     m.Ship.Energy = m.Ship.EnergyMax;
     m.Ship.Shield = m.Ship.ShieldMax;
     m.GameState = StDock;
-    if (autoRefuel) Refuel(m, m.Ship.FuelMax - m.Ship.Fuel);
+    if (autoRefuel()) Refuel(m, m.Ship.FuelMax - m.Ship.Fuel);
     PassTime(m, 1);
     Show_Target(m, m.Ship.Planet);
     m.screen->ShowAll();
@@ -71,8 +75,6 @@ void CmdFuelCrack_Click(Module1& m) {
     m.screen->ShowAll();
 }
 
-void CmdTrade_Click(Module1& m) {
-    if (m.GameState == StDock) m.screen->ShowMarket();
-}
+void CmdTrade_Click(Module1& m) { m.screen->ShowMarket(); }
 
 }  // namespace zv

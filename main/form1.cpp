@@ -367,7 +367,7 @@ void Form1::ConnectButtons() {
     connect(CmdBattle, &QPushButton::clicked, this, [this] { CmdBattle_Click(m_); });
     connect(CmdCargo2, &QPushButton::clicked, this, [this] { CmdCargo2_Click(m_); });
     connect(CmdTrade, &QPushButton::clicked, this, [this] { CmdTrade_Click(m_); });
-    connect(CmdDocking, &QPushButton::clicked, this, [this] { CmdDocking_Click(m_, ChkRefuel->isChecked()); });
+    connect(CmdDocking, &QPushButton::clicked, this, [this] { CmdDocking_Click(m_, [this] { return ChkRefuel->isChecked(); }); });
     connect(CmdBuyFuel, &QPushButton::clicked, this, [this] { CmdBuyFuel_Click(m_); });
     connect(CmdFuelCrack, &QPushButton::clicked, this, [this] { CmdFuelCrack_Click(m_); });
     connect(CmdServiceS, &QPushButton::clicked, this, [this] { station_->Open(); });

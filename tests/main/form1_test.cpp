@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "main/form1.h"
+#include "main/servicestation.h"
 #include "market/frmtrade.h"
 #include <QLineEdit>
 #include "main/langswitch.h"
@@ -142,6 +143,27 @@ TEST_F(MainScreen, TOpensTheMarketWhereABuyShowsAndEscClosesIt) {
     Release(Qt::Key_J);
     EXPECT_FALSE(market->isVisible());
     EXPECT_EQ(m.GameState, StJump);
+}
+
+TEST_F(MainScreen, TheStationOpensWithSAndClosesOutsideTheDock) {
+    form->show();
+    Release(Qt::Key_S);
+    EXPECT_TRUE(form->Station()->isVisibleTo(form.get()));
+    m.GameState = StInSpace;
+    form->ShowAll();
+    EXPECT_FALSE(form->Station()->isVisibleTo(form.get()));
+    EXPECT_TRUE(form->CmdDocking->isVisibleTo(form.get()));
+
+    // Docking with the standing order ticked fills the tank.
+    m.Ship.Fuel = 3;
+    m.Ship.Cash = 1000;
+    m.CurPlanet.Law = 3;
+    form->ChkRefuel->setChecked(true);
+    dice.Face(6, 6);  // no customs patrol
+    Release(Qt::Key_D);
+    EXPECT_EQ(m.GameState, StDock);
+    EXPECT_EQ(m.Ship.Fuel, 6);
+    EXPECT_EQ(m.Ship.Cash, 1000 - 150);
 }
 
 int main(int argc, char** argv) {
