@@ -181,10 +181,11 @@ void Form1::BuildControls() {
     Frame1->setObjectName("Frame1");
     Frame1->setGeometry(756, 12, 117, 161);
     Frame1->setStyleSheet(frameStyle.arg("white"));
+    const int cargoLabelTop[4] = {0, 24, 72, 116};
     for (int i = 1; i <= 3; ++i) {
         ICargo[i] = image(Frame1, 16, 20 + (i - 1) * 44);
         LbCargo[i] = new QLabel(Frame1);
-        LbCargo[i]->setGeometry(56, 24 + (i - 1) * 48, 49, 33);
+        LbCargo[i]->setGeometry(56, cargoLabelTop[i], 49, 33);
         LbCargo[i]->setFont(Courier(Px1425, true));
         LbCargo[i]->setAlignment(Qt::AlignCenter);
         SetTextColour(LbCargo[i], LightGrey);
@@ -213,7 +214,7 @@ void Form1::BuildControls() {
         OpTarget[i] = new QRadioButton(frmChooseTarget);
         OpTarget[i]->setObjectName(QString("OpTarget(%1)").arg(i));
         OpTarget[i]->setGeometry(10, optionTop[i], 169, 33 - (i == 1 ? 4 : 8));
-        OpTarget[i]->setFont(Courier(Px975, true));
+        OpTarget[i]->setFont(Courier(Px975));
         OpTarget[i]->setFocusPolicy(Qt::NoFocus);
         OpTarget[i]->setStyleSheet("QRadioButton { color: white; background: black; padding-left: 2px; }");
         OpTarget[i]->hide();
@@ -280,7 +281,7 @@ void Form1::BuildControls() {
     gauges(ShRocket, 4, 48, 628, 20, 12, true);
 
     const QColor labelColour = Qt::white;  // the window-background colour of the usual scheme
-    LbIcon[10] = label(QRect(266, 494, 177, 45), labelColour, Courier(Px975, true));
+    LbIcon[10] = label(QRect(272, 494, 177, 45), labelColour, Courier(Px975, true));
     LbIcon[11] = label(QRect(64, 518, 150, 18), labelColour, Courier(Px975, true));
     LbIcon[12] = label(QRect(64, 554, 150, 18), labelColour, Courier(Px975, true));
     LbIcon[13] = label(QRect(64, 598, 150, 18), labelColour, Courier(Px975, true));
@@ -316,7 +317,7 @@ void Form1::BuildControls() {
     }
     CmdLang = new QPushButton("eng/рус", this);
     CmdLang->setObjectName("CmdLang");
-    CmdLang->setGeometry(1016, 674, 80, 23);
+    CmdLang->setGeometry(1016, 676, 80, 23);
     CmdLang->setFocusPolicy(Qt::NoFocus);
 
     // The popup: the shadow over everything, the panel over the shadow.
@@ -432,12 +433,13 @@ bool Form1::AskPopup(const std::string& title, const std::string& text, int size
     frmPopup->show();
     frmPopup->raise();
 
+    // One panel, one answer: a popup opened while another waits takes the panel over, and
+    // its answer ends both waits.
     popupTag_.clear();
     QEventLoop loop;
-    QEventLoop* outer = popupLoop_;
-    popupLoop_ = &loop;
+    popupLoops_.push_back(&loop);
     while (popupTag_.isEmpty()) loop.exec();
-    popupLoop_ = outer;
+    popupLoops_.pop_back();
     return popupTag_ == "1";
 }
 
@@ -445,7 +447,7 @@ void Form1::cmdPopup_Click(int index) {
     popupTag_ = index == 1 ? "1" : "0";
     ShShadow->hide();
     frmPopup->hide();
-    if (popupLoop_) popupLoop_->quit();
+    for (QEventLoop* loop : popupLoops_) loop->quit();
 }
 
 void Form1::ShowAll() {
@@ -477,7 +479,8 @@ void Form1::ShowAll() {
     ICargo[3]->setVisible(m_.Ship.CargoBay);
     LbCargo[3]->setVisible(m_.Ship.CargoBay);
 
-    LoadBackground(b.JumpBackground ? "img/jump.jpg" : "img/space.jpg");
+    LoadBackground("img/space.jpg");
+    if (b.JumpBackground) LoadBackground("img/jump.jpg");
     CmdTrade->setVisible(b.Trade);
     CMD_Start->setVisible(b.Start);
     CmdBattle->setVisible(b.Battle);

@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <array>
+#include <vector>
 
 #include "main/log.h"
 #include "main/widgets.h"
@@ -136,7 +137,7 @@ private:
     frmTrade* trade_ = nullptr;
     ServiceStation* station_ = nullptr;
     QString popupTag_;
-    QEventLoop* popupLoop_ = nullptr;
+    std::vector<QEventLoop*> popupLoops_;  // every popup waiting, innermost last
 };
 
 }  // namespace zv

@@ -6,8 +6,10 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <cstdio>
 
 #include "main/form1.h"
+#include "main/popup.h"
 #include "main/servicestation.h"
 #include "market/frmtrade.h"
 #include <QLineEdit>
@@ -164,6 +166,50 @@ TEST_F(MainScreen, TheStationOpensWithSAndClosesOutsideTheDock) {
     EXPECT_EQ(m.GameState, StDock);
     EXPECT_EQ(m.Ship.Fuel, 6);
     EXPECT_EQ(m.Ship.Cash, 1000 - 150);
+}
+
+TEST_F(MainScreen, TheRealPanelAsksYesOrNoInTheLanguageInForce) {
+    form->show();
+    bool asked = false;
+    QTimer::singleShot(20, [&] {
+        asked = true;
+        EXPECT_EQ(form->cmdPopup[1]->text(), "Да");
+        EXPECT_EQ(form->cmdPopup[2]->text(), "Нет");
+        EXPECT_EQ(form->frmPopup->title(), "Вопрос");
+        EXPECT_EQ(form->frmPopup->geometry(), QRect(550 - 183, 350 - 116, 366, 233));
+        form->cmdPopup[2]->click();
+    });
+    m.GameState = StInSpace;
+    EXPECT_FALSE(Popup(m, "Question", "Вопрос", "Yes?", "Да?"));
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(m.GameState, StInSpace);
+}
+
+// One panel, one answer: a popup opened while another waits ends both waits when answered.
+TEST_F(MainScreen, APopupInsideAPopupAnswersBoth) {
+    form->show();
+    bool inner = false;
+    QTimer::singleShot(20, [&] {
+        QTimer::singleShot(20, [&] { form->cmdPopup[1]->click(); });
+        inner = Popup(m, "Inner", "Inner", "i", "i", 1);
+    });
+    m.GameState = StBlocked;
+    EXPECT_TRUE(Popup(m, "Outer", "Outer", "o", "o"));
+    EXPECT_TRUE(inner);
+    EXPECT_EQ(m.GameState, StBlocked);
+    EXPECT_FALSE(form->PopupOpen());
+}
+
+TEST_F(MainScreen, EndGameEndsTheProgramAfterItsPopup) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            form->show();
+            QTimer::singleShot(20, [&] { form->cmdPopup[1]->click(); });
+            form->EndGame("You die!", "Вы погибли!");
+            std::fprintf(stderr, "went on after the end\n");
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 int main(int argc, char** argv) {

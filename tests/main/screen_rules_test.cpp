@@ -364,6 +364,26 @@ TEST(Prices, RangesGapsAndBans) {
     EXPECT_EQ(lo.m.Prices[10][3], 70);
     EXPECT_EQ(hi.m.Prices[10][3], 80);
 
+    // The gap dice (goods 8 and 9) come before the dice of goods 10, three of each a goods.
+    Game order;
+    order.m.CurPlanet.Law = 3;
+    for (int i = 1; i <= 10; ++i) {
+        for (int k = 0; k < 3; ++k) order.dice.Add(0.5f);  // the spreads
+        const bool gapHere = i == 8;
+        const bool tenHere = i == 10;
+        order.dice.Add(gapHere ? 0.0f : 0.99f);  // step 2, kind 1
+        order.dice.Add(0.99f);
+        order.dice.Add(0.99f);
+        order.dice.Add(tenHere ? 0.0f : 0.99f);  // step 3, kind 1
+        order.dice.Add(0.99f);
+        order.dice.Add(0.99f);
+    }
+    Price(order.m);
+    EXPECT_EQ(order.m.Prices[8][1], 0);
+    EXPECT_NE(order.m.Prices[8][2], 0);
+    EXPECT_EQ(order.m.Prices[10][1], 0);
+    EXPECT_NE(order.m.Prices[10][2], 0);
+
     Game space;
     space.m.Ship.Planet = OpenSpaceLine;
     space.m.Prices[1][1] = 33;
