@@ -1,8 +1,11 @@
 // The main screen's and the market's icon strips, the bounty hunter's handcuffs, the
 // windows' golden bird and the sector map's ship marker.
+#include <QDir>
+#include <QFile>
 #include <QLinearGradient>
 #include <QRadialGradient>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <vector>
@@ -818,77 +821,156 @@ PictureClip Strip(int cells, int size, const std::map<int, Painter>& painters) {
     return PictureClip(strip, 1, cells);
 }
 
+
+// A picture stored with the game: the build paints it once into the program's resources;
+// where those are not linked in (the picture writer itself, the painters' tests) it is
+// painted here.
+// They are kept as raw premultiplied ARGB pixels after a width and a height, so that loading
+// one is a copy.
+QImage Stored(const char* name, QImage (*paint)()) {
+    QFile f(QString(":/stored/%1.argb").arg(name));
+    if (!f.open(QIODevice::ReadOnly)) return paint();
+    const QByteArray data = f.readAll();
+    qint32 size[2] = {0, 0};
+    if (data.size() < qsizetype(sizeof size)) return paint();
+    std::memcpy(size, data.constData(), sizeof size);
+    QImage img(size[0], size[1], QImage::Format_ARGB32_Premultiplied);
+    if (img.isNull() || data.size() != qsizetype(sizeof size) + img.sizeInBytes()) return paint();
+    std::memcpy(img.bits(), data.constData() + sizeof size, static_cast<size_t>(img.sizeInBytes()));
+    return img;
+}
+
+QImage PaintPictureClip1() {
+    return Strip(17, 40,
+                 {{9, Energy},
+                  {10, Fuel},
+                  {11, FuelCracking},
+                  {12, Scoops},
+                  {13, EscapePod},
+                  {14, ExplorationDrive},
+                  {15, Navigation}})
+        .Picture();
+}
+
+QImage PaintPCShip() {
+    return Strip(17, 40,
+                 {{2, Laser},
+                  {3, Rockets},
+                  {6, Shields},
+                  {7, [](QPainter& p) { Ecm(p, QColor(255, 64, 52)); }},
+                  {8, [](QPainter& p) { Ecm(p, QColor(70, 240, 80)); }}})
+        .Picture();
+}
+
+QImage PaintPCPlanet() {
+    return Strip(11, 40, {{0, EmptySlot}, {1, Helmet}, {2, ShieldStar}, {3, StarBadge}, {4, Gate}}).Picture();
+}
+
+QImage PaintPCTrade() {
+    return Strip(11, 40,
+                 {{0, EmptySlot},
+                  {1, RobotArm},
+                  {2, Helix},
+                  {3, Crystals},
+                  {4, Radiation},
+                  {5, Bread},
+                  {6, Goblet},
+                  {7, Pill},
+                  {8, RayGun},
+                  {9, Biohazard},
+                  {10, RedHandcuffs}})
+        .Picture();
+}
+
+QImage PaintPCType() { return Strip(3, 40, {{0, GearWrench}, {1, Meteor}, {2, Wheat}}).Picture(); }
+
+QImage PaintHunterIcon() {
+    QImage i = NewImage(40, 40, Qt::black);
+    QPainter p;
+    Begin(p, i);
+    Handcuffs(p, QColor(255, 112, 190));
+    return i;
+}
+
+QImage PaintWindowIcon() {
+    QImage i = NewImage(128, 128);
+    QPainter p;
+    Begin(p, i);
+    PaintGoldenBird(p);
+    return i;
+}
+
+struct StoredPicture {
+    const char* name;
+    QImage (*paint)();
+};
+
+const StoredPicture StoredPictures[] = {
+    {"PictureClip1", PaintPictureClip1}, {"PCShip", PaintPCShip},         {"PCPlanet", PaintPCPlanet},
+    {"PCTrade", PaintPCTrade},           {"PCType", PaintPCType},         {"HunterIcon", PaintHunterIcon},
+    {"WindowIcon", PaintWindowIcon},
+};
+
 }  // namespace
 
 const PictureClip& PictureClip1() {
-    static const PictureClip clip = Strip(17, 40,
-                                          {{9, Energy},
-                                           {10, Fuel},
-                                           {11, FuelCracking},
-                                           {12, Scoops},
-                                           {13, EscapePod},
-                                           {14, ExplorationDrive},
-                                           {15, Navigation}});
+    static const PictureClip clip(Stored("PictureClip1", PaintPictureClip1), 1, 17);
     return clip;
 }
 
 const PictureClip& PCShip() {
-    static const PictureClip clip = Strip(17, 40,
-                                          {{2, Laser},
-                                           {3, Rockets},
-                                           {6, Shields},
-                                           {7, [](QPainter& p) { Ecm(p, QColor(255, 64, 52)); }},
-                                           {8, [](QPainter& p) { Ecm(p, QColor(70, 240, 80)); }}});
+    static const PictureClip clip(Stored("PCShip", PaintPCShip), 1, 17);
     return clip;
 }
 
 const PictureClip& PCPlanet() {
-    static const PictureClip clip =
-        Strip(11, 40, {{0, EmptySlot}, {1, Helmet}, {2, ShieldStar}, {3, StarBadge}, {4, Gate}});
+    static const PictureClip clip(Stored("PCPlanet", PaintPCPlanet), 1, 11);
     return clip;
 }
 
 const PictureClip& PCTrade() {
-    static const PictureClip clip = Strip(11, 40,
-                                          {{0, EmptySlot},
-                                           {1, RobotArm},
-                                           {2, Helix},
-                                           {3, Crystals},
-                                           {4, Radiation},
-                                           {5, Bread},
-                                           {6, Goblet},
-                                           {7, Pill},
-                                           {8, RayGun},
-                                           {9, Biohazard},
-                                           {10, RedHandcuffs}});
+    static const PictureClip clip(Stored("PCTrade", PaintPCTrade), 1, 11);
     return clip;
 }
 
 const PictureClip& PCType() {
-    static const PictureClip clip = Strip(3, 40, {{0, GearWrench}, {1, Meteor}, {2, Wheat}});
+    static const PictureClip clip(Stored("PCType", PaintPCType), 1, 3);
     return clip;
 }
 
 const QImage& HunterIcon() {
-    static const QImage img = [] {
-        QImage i = NewImage(40, 40, Qt::black);
-        QPainter p;
-        Begin(p, i);
-        Handcuffs(p, QColor(255, 112, 190));
-        return i;
-    }();
+    static const QImage img = Stored("HunterIcon", PaintHunterIcon);
     return img;
 }
 
 const QImage& WindowIcon() {
-    static const QImage img = [] {
-        QImage i = NewImage(128, 128);
-        QPainter p;
-        Begin(p, i);
-        PaintGoldenBird(p);
-        return i;
-    }();
+    static const QImage img = Stored("WindowIcon", PaintWindowIcon);
     return img;
+}
+
+bool WriteStoredPictures(const QString& dir, QString* error) {
+    QDir().mkpath(dir);
+    QString qrc = "<RCC>\n  <qresource prefix=\"/stored\">\n";
+    for (const StoredPicture& s : StoredPictures) {
+        const QString file = QString("%1.argb").arg(s.name);
+        const QImage img = s.paint().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        const qint32 size[2] = {img.width(), img.height()};
+        QFile out(QDir(dir).filePath(file));
+        if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+            out.write(reinterpret_cast<const char*>(size), sizeof size) != qint64(sizeof size) ||
+            out.write(reinterpret_cast<const char*>(img.constBits()), img.sizeInBytes()) != img.sizeInBytes()) {
+            if (error) *error = "cannot write " + out.fileName();
+            return false;
+        }
+        qrc += "    <file>" + file + "</file>\n";
+    }
+    qrc += "  </qresource>\n</RCC>\n";
+    QFile f(QDir(dir).filePath("stored.qrc"));
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(qrc.toUtf8()) < 0) {
+        if (error) *error = "cannot write " + f.fileName();
+        return false;
+    }
+    return true;
 }
 
 void PaintGoldenBird(QPainter& p) {

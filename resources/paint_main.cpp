@@ -3,6 +3,7 @@
 //
 //   zv-paint <folder> <data.csv>         writes <folder>/img/space.jpg, jump.jpg, Sector_Cards_750.jpg
 //   zv-paint --sheet <out.png> [data.csv]
+//   zv-paint --stored <folder>           writes the pictures stored with the game, and stored.qrc
 #include <QGuiApplication>
 #include <QString>
 #include <cstdio>
@@ -16,7 +17,8 @@ namespace {
 int Usage() {
     std::fprintf(stderr,
                  "usage: zv-paint <folder> <data.csv>\n"
-                 "       zv-paint --sheet <out.png> [data.csv]\n");
+                 "       zv-paint --sheet <out.png> [data.csv]\n"
+                 "       zv-paint --stored <folder>\n");
     return 2;
 }
 
@@ -38,6 +40,14 @@ int main(int argc, char** argv) {
     if (argc < 3) return Usage();
 
     std::vector<zv::PlanetRow> rows;
+    if (QString(argv[1]) == "--stored") {
+        QString error;
+        if (!zv::pictures::WriteStoredPictures(QString::fromLocal8Bit(argv[2]), &error)) {
+            std::fprintf(stderr, "zv-paint: %s\n", error.toLocal8Bit().constData());
+            return 1;
+        }
+        return 0;
+    }
     if (QString(argv[1]) == "--sheet") {
         if (argc > 3 && !Load(argv[3], &rows)) return 1;
         const QImage sheet = zv::pictures::ContactSheet(argc > 3 ? &rows : nullptr);

@@ -39,6 +39,11 @@ const QImage& Salvage();           // 60 x 60
 const QImage& Boom();              // 60 x 60
 const QImage& MapShip();           // 53 x 30
 
+// Paints the pictures stored with the game (the main screen's and the market's strips, the
+// hunters' handcuffs, the window icon) into `dir` as raw pixel files, with a resource list
+// stored.qrc naming them; the build compiles them into the program.
+bool WriteStoredPictures(const QString& dir, QString* error);
+
 // ---- The pictures the game loads from img/ beside the program -----------------------------
 
 // The files, relative to the program's folder.
