@@ -6,10 +6,12 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QFile>
 #include <cstdio>
 
 #include "main/form1.h"
 #include "main/popup.h"
+#include "resources/pictures.h"
 #include "main/servicestation.h"
 #include "market/frmtrade.h"
 #include <QLineEdit>
@@ -64,6 +66,14 @@ TEST_F(MainScreen, StartsInRussianAtTheStartPlanet) {
     EXPECT_EQ(form->CMD_Start->text(), "Прыжок (J)");
     EXPECT_EQ(form->ChkRefuel->text(), "Автозаправка");
     EXPECT_EQ(form->Panels[5]->text(), "Деньги:  100 cr");
+}
+
+// The strips and icons come stored in the program, exactly as painted.
+TEST(StoredPictures, AreInTheProgram) {
+    for (const char* name : {"PictureClip1", "PCShip", "PCPlanet", "PCTrade", "PCType", "HunterIcon", "WindowIcon"})
+        EXPECT_TRUE(QFile::exists(QString(":/stored/%1.argb").arg(name))) << name;
+    EXPECT_EQ(pictures::PCTrade().Picture().size(), QSize(440, 40));
+    EXPECT_EQ(pictures::PictureClip1().Cell(13).size(), QSize(40, 40));
 }
 
 TEST_F(MainScreen, ActivationTitlesTheWindowAndTheLogTypes) {
