@@ -6,18 +6,16 @@
 #include <cstdio>
 
 #include "main/form1.h"
+#include "main/widgets.h"
 #include "resources/pictures.h"
 #include "state/dice.h"
 #include "state/worldtable.h"
 
 namespace {
 
-// Start-up cannot go on: say why on the terminal and, where a screen exists, in a message box.
+// Start-up cannot go on: say why, and end with an error.
 [[noreturn]] void Refuse(const QString& why) {
-    std::fprintf(stderr, "Zarnel Vossa+ cannot start: %s\n", why.toUtf8().constData());
-    QString platform = QGuiApplication::platformName();
-    if (platform != "offscreen" && platform != "minimal")
-        QMessageBox::critical(nullptr, "Zarnel Vossa+", "Zarnel Vossa+ cannot start:\n" + why);
+    zv::ReportFatal(nullptr, "cannot start: " + why);
     std::exit(1);
 }
 

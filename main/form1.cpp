@@ -526,9 +526,7 @@ void Form1::LoadBackground(const char* file) {
     const QString path = QDir(gameDir_).filePath(file);
     QPixmap p;
     if (!p.load(path)) {
-        std::fprintf(stderr, "Zarnel Vossa+ cannot go on: the picture %s is missing or unreadable\n", path.toUtf8().constData());
-        if (QGuiApplication::platformName() != "offscreen" && QGuiApplication::platformName() != "minimal")
-            QMessageBox::critical(this, "Zarnel Vossa+", "The picture " + path + " is missing or unreadable.");
+        ReportFatal(this, "cannot go on: the picture " + path + " is missing or unreadable");
         ExitNow(1);
     }
     background_ = p;

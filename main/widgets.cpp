@@ -1,8 +1,17 @@
 #include "main/widgets.h"
 
 #include <QFontMetrics>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <cstdio>
 
 namespace zv {
+
+void ReportFatal(QWidget* parent, const QString& why) {
+    std::fprintf(stderr, "Zarnel Vossa+: %s\n", why.toUtf8().constData());
+    const QString platform = QGuiApplication::platformName();
+    if (platform != "offscreen" && platform != "minimal") QMessageBox::critical(parent, "Zarnel Vossa+", why);
+}
 
 QFont Courier(int px, bool bold) {
     QFont f("Courier New");

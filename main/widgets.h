@@ -10,6 +10,10 @@
 
 namespace zv {
 
+// Tells the player why the game cannot go on: on the terminal, and in a message box where a
+// screen exists (not under the offscreen or minimal platforms, where nobody could close it).
+void ReportFatal(QWidget* parent, const QString& why);
+
 // A colour of the game (red in the lowest byte) as a QColor.
 inline QColor GameColor(uint32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 
