@@ -1,9 +1,6 @@
 // Zarnel Vossa+: the program's entry point.
 #include <QApplication>
 #include <QDir>
-#include <QGuiApplication>
-#include <QMessageBox>
-#include <cstdio>
 
 #include "main/form1.h"
 #include "main/widgets.h"
