@@ -18,6 +18,7 @@
 #include "main/jump.h"
 #include "market/frmtrade.h"
 #include "ui/langswitch.h"
+#include "ui/returntracker.h"
 #include "main/newgame.h"
 #include "main/popup.h"
 #include "main/prices.h"
@@ -95,6 +96,10 @@ constexpr int GaugeGap = 2;
 
 Form1::Form1(Module1& m, const QString& gameDir, QWidget* parent)
     : QWidget(parent), m_(m), gameDir_(gameDir), log_(m) {
+    // The first background is decoded on a second core while the controls are built: the
+    // first redraw would otherwise wait for it.
+    spaceDecode_ = std::async(std::launch::async,
+                              [path = QDir(gameDir_).filePath(pictures::SpaceFile)] { return QImage(path); });
     setObjectName("Form1");
     setWindowTitle("Zarnel Vossa+");
     setFixedSize(1100, 700);
@@ -112,6 +117,7 @@ Form1::Form1(Module1& m, const QString& gameDir, QWidget* parent)
     RegisterTexts();
     ConnectButtons();
     m_.screen = this;
+    ReturnTracker::Instance();  // the game's windows tell returns apart from the start
     Form_Load();
 
     if (QScreen* s = QGuiApplication::primaryScreen()) move(s->availableGeometry().center() - rect().center());
@@ -378,7 +384,6 @@ void Form1::ConnectButtons() {
 
 void Form1::Form_Load() {
     NewGame(m_);
-    trade_ = new frmTrade(m_, this);  // hidden until Trade
     CmdLang_Click();  // the game starts in Russian
     LoadCurPlanet(m_);
     Show_Target(m_, m_.Ship.Planet);
@@ -479,8 +484,7 @@ void Form1::ShowAll() {
     ICargo[3]->setVisible(m_.Ship.CargoBay);
     LbCargo[3]->setVisible(m_.Ship.CargoBay);
 
-    LoadBackground("img/space.jpg");
-    if (b.JumpBackground) LoadBackground("img/jump.jpg");
+    LoadBackground(b.JumpBackground);
     CmdTrade->setVisible(b.Trade);
     CMD_Start->setVisible(b.Start);
     CmdBattle->setVisible(b.Battle);
@@ -522,14 +526,20 @@ void Form1::ShowAll() {
     update();
 }
 
-void Form1::LoadBackground(const char* file) {
-    const QString path = QDir(gameDir_).filePath(file);
-    QPixmap p;
-    if (!p.load(path)) {
-        ReportFatal(this, "cannot go on: the picture " + path + " is missing or unreadable");
-        ExitNow(1);
+void Form1::LoadBackground(bool jump) {
+    // Each picture is read from its file once, when the screen first shows it, and then kept:
+    // decoding it again at every redraw would show the same pixels at many times the cost.
+    QPixmap& picture = backgrounds_[jump ? 1 : 0];
+    if (picture.isNull()) {
+        const QString path = QDir(gameDir_).filePath(jump ? pictures::JumpFile : pictures::SpaceFile);
+        if (!jump && spaceDecode_.valid()) picture = QPixmap::fromImage(spaceDecode_.get());
+        else picture.load(path);
+        if (picture.isNull()) {
+            ReportFatal(this, "cannot go on: the picture " + path + " is missing or unreadable");
+            ExitNow(1);
+        }
     }
-    background_ = p;
+    background_ = picture;
 }
 
 void Form1::ShowEncPirate() {
@@ -607,13 +617,23 @@ void Form1::ShowPlanet() {
     repaint();
 }
 
-void Form1::ShowMarket() {
-    trade_->show();
-    trade_->raise();
-    trade_->activateWindow();
+frmTrade* Form1::Market() {
+    // Built at its first use: until then it has nothing to show and nothing to keep, and
+    // building it hidden at start-up would only delay the first frame.
+    if (!trade_) trade_ = new frmTrade(m_, this);
+    return trade_;
 }
 
-void Form1::HideMarket() { trade_->hide(); }
+void Form1::ShowMarket() {
+    frmTrade* market = Market();
+    market->show();
+    market->raise();
+    market->activateWindow();
+}
+
+void Form1::HideMarket() {
+    if (trade_) trade_->hide();
+}
 void Form1::ShowBattle() {
     // The battle window is still to come in this version of the game.
     QMessageBox::information(this, "Zarnel Vossa+", "The battle window is not built yet in this version of the game.");

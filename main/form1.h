@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <array>
+#include <future>
 #include <vector>
 
 #include "main/log.h"
@@ -108,7 +109,8 @@ public:
     std::array<QPushButton*, 3> cmdPopup{};
     QTimer* Timer1;
 
-    frmTrade* Market() const { return trade_; }
+    // The market window, hidden until Trade shows it.
+    frmTrade* Market();
     ServiceStation* Station() const { return station_; }
     MessageLog& Log() { return log_; }
     const QPixmap& Background() const { return background_; }
@@ -127,13 +129,15 @@ private:
     void Form_Load();
     void Timer1_Timer();
     void ShowLogLines();
-    void LoadBackground(const char* file);
+    void LoadBackground(bool jump);
     void cmdPopup_Click(int index);
 
     Module1& m_;
     QString gameDir_;
     MessageLog log_;
-    QPixmap background_;
+    QPixmap background_;                 // the one shown
+    std::array<QPixmap, 2> backgrounds_;  // space, jump: each decoded once
+    std::future<QImage> spaceDecode_;     // the space background, until it is first shown
     frmTrade* trade_ = nullptr;
     ServiceStation* station_ = nullptr;
     QString popupTag_;

@@ -1,0 +1,24 @@
+// The game left alone: starts it the way the program does, opens the screen named on the command
+// line ("main", "market"), and then only waits for events, for bench/idle.sh to read the
+// process's CPU time while nobody plays.
+#include <QApplication>
+#include <QTimer>
+#include <cstdio>
+#include <cstring>
+
+#include "main/startup.h"
+
+int main(int argc, char** argv) {
+    const char* screen = argc > 1 ? argv[1] : "main";
+    QApplication app(argc, argv);
+    std::unique_ptr<zv::Game> game = zv::StartGame(QDir(ZV_BUILD_DIR));
+    zv::Form1& form = *game->form;
+    form.show();
+    if (std::strcmp(screen, "market") == 0) {
+        form.CmdTrade->click();  // the game starts docked, where Trade is offered
+    } else if (std::strcmp(screen, "main") != 0) {
+        std::fprintf(stderr, "usage: zv-idle-bench main|market\n");
+        return 2;
+    }
+    return app.exec();
+}

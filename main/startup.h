@@ -1,0 +1,27 @@
+// Starting the game: what the program's entry point does before it shows the main screen,
+// kept here so that the start-up benchmark starts the game exactly the same way.
+#pragma once
+
+#include <QDir>
+#include <future>
+#include <memory>
+
+#include "main/form1.h"
+#include "state/dice.h"
+#include "state/module1.h"
+
+namespace zv {
+
+// One running game: its dice, its shared state and its main screen (built, not yet shown).
+struct Game {
+    ClockDice dice;
+    Module1 m;
+    std::unique_ptr<Form1> form;
+    std::future<void> fonts;
+};
+
+// Reads the world table and checks the pictures in `dir`, then builds the main screen and a
+// new game. A missing or malformed file ends the program with a report naming it.
+std::unique_ptr<Game> StartGame(const QDir& dir);
+
+}  // namespace zv
