@@ -131,6 +131,7 @@ private:
     void ShowLogLines();
     void LoadBackground(bool jump);
     void cmdPopup_Click(int index);
+    void ShowOptionChecks();  // the options' check marks, from Module1::Options
 
     Module1& m_;
     QString gameDir_;
@@ -141,6 +142,7 @@ private:
     frmTrade* trade_ = nullptr;
     ServiceStation* station_ = nullptr;
     QString popupTag_;
+    bool targetInfoShown_ = false;  // the destination panel shows Target, not "Choose target..."
     std::vector<QEventLoop*> popupLoops_;  // every popup waiting, innermost last
 };
 
