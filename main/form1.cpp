@@ -402,7 +402,10 @@ void Form1::Form_Load() {
 
 // ---- the seam ----
 
-void Form1::DebugTxt(const std::string& mm, const std::string& mmr, uint32_t clr) { log_.Queue(mm, mmr, clr); }
+void Form1::DebugTxt(const std::string& mm, const std::string& mmr, uint32_t clr) {
+    log_.Queue(mm, mmr, clr);
+    WakeTypist();
+}
 
 void Form1::MsgBox(const std::string& text) { QMessageBox::information(this, "Zarnel Vossa+", Q(text)); }
 
@@ -660,8 +663,15 @@ void Form1::CmdLang_Click() {
     ShowAll();
 }
 
+// The typist ticks only while a line waits: a tick with nothing to type would change nothing,
+// so the game sleeps between messages. A line queued while it sleeps starts at the next tick.
+void Form1::WakeTypist() {
+    if (typistOn_ && log_.Waiting() && !Timer1->isActive()) Timer1->start();
+}
+
 void Form1::Timer1_Timer() {
     if (log_.Tick()) ShowLogLines();
+    if (!log_.Waiting()) Timer1->stop();
 }
 
 void Form1::ShowLogLines() {
@@ -695,7 +705,8 @@ bool Form1::KeyUp(int key) {
 
 bool Form1::event(QEvent* e) {
     if (e->type() == QEvent::WindowActivate) {
-        Timer1->start();
+        typistOn_ = true;  // the log types from the first activation on
+        WakeTypist();
         setWindowTitle(QString("Zarnel Vossa+ Ver. %1.%2.%3").arg(1).arg(0).arg(18));
     }
     return QWidget::event(e);

@@ -107,7 +107,7 @@ public:
     QGroupBox* frmPopup;
     QLabel* LbPopup;
     std::array<QPushButton*, 3> cmdPopup{};
-    QTimer* Timer1;
+    QTimer* Timer1;  // the log's typist, every 30 ms while a line waits to be typed
 
     // The market window, hidden until Trade shows it.
     frmTrade* Market();
@@ -128,6 +128,7 @@ private:
     void ConnectButtons();
     void Form_Load();
     void Timer1_Timer();
+    void WakeTypist();
     void ShowLogLines();
     void LoadBackground(bool jump);
     void cmdPopup_Click(int index);
@@ -138,6 +139,7 @@ private:
     MessageLog log_;
     QPixmap background_;                 // the one shown
     std::array<QPixmap, 2> backgrounds_;  // space, jump: each decoded once
+    bool typistOn_ = false;               // the window has been activated
     std::future<QImage> spaceDecode_;     // the space background, until it is first shown
     frmTrade* trade_ = nullptr;
     ServiceStation* station_ = nullptr;

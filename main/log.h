@@ -20,6 +20,8 @@ public:
 
     // One tick of the typist. Returns true when it changed what the log shows.
     bool Tick();
+    // True while a line waits to be typed: until then a tick changes nothing.
+    bool Waiting() const { return !queue_[1].empty(); }
 
     // What the labels show: line 0 is the bottom line being typed, 1 the newest finished
     // line, 6 the oldest; line 7 stays empty.

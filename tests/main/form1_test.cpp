@@ -83,9 +83,31 @@ TEST_F(MainScreen, ActivationTitlesTheWindowAndTheLogTypes) {
     form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     EXPECT_EQ(form->windowTitle(), "Zarnel Vossa+ Ver. 1.0.18");
-    QTRY_COMPARE_WITH_TIMEOUT(form->LbTxt[1]->text(), QString("Добро пожаловать в Зарнел Восса+!"), 10000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->LbTxt[1]->text() == "Добро пожаловать в Зарнел Восса+!"; }, 10000));
     QPalette p = form->LbTxt[1]->palette();
     EXPECT_EQ(p.color(QPalette::WindowText), QColor(0, 255, 0));
+}
+
+// The log's typist ticks only while a line waits: from the first activation, and again when a
+// line is queued; once the queue is typed it stops, and the bottom line keeps the cursor alone.
+TEST_F(MainScreen, TheTypistRunsOnlyWhileALineWaits) {
+    form->DebugTxt("Before the window", "До окна");
+    EXPECT_FALSE(form->Timer1->isActive());  // the lines wait for the window to be activated
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    EXPECT_TRUE(form->Timer1->isActive());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !form->Timer1->isActive(); }, 10000));
+    EXPECT_EQ(form->LbTxt[1]->text(), "До окна");
+    EXPECT_EQ(form->LbTxt[2]->text(), "Нажми на пробел, командир");
+    EXPECT_EQ(form->LbTxt[0]->text(), "|");
+
+    form->DebugTxt("Docked", "Стыковка", ClrGreen);
+    EXPECT_TRUE(form->Timer1->isActive());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->LbTxt[1]->text() == "Стыковка"; }, 10000));
+    EXPECT_FALSE(form->Timer1->isActive());
+    EXPECT_EQ(form->LbTxt[0]->text(), "|");
+    EXPECT_EQ(form->LbTxt[1]->palette().color(QPalette::WindowText), QColor(0, 255, 0));
 }
 
 TEST_F(MainScreen, SpaceOpensTheBriefingAndAnswersIt) {

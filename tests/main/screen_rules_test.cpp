@@ -279,8 +279,10 @@ TEST(Log, TypesOneCharacterATickAndScrolls) {
     Fixture f;
     MessageLog log(f.m);
     EXPECT_FALSE(log.Tick());
+    EXPECT_FALSE(log.Waiting());
     log.Queue("ab", "аб", ClrGreen);
     log.Queue("c");
+    EXPECT_TRUE(log.Waiting());
     EXPECT_TRUE(log.Tick());
     EXPECT_EQ(log.Line(0), "a|");
     EXPECT_EQ(log.LineColor(0), ClrGreen);
@@ -289,10 +291,12 @@ TEST(Log, TypesOneCharacterATickAndScrolls) {
     EXPECT_EQ(log.LineColor(1), ClrGreen);
     EXPECT_EQ(log.Line(0), "|");
     EXPECT_EQ(log.LineColor(0), ClrWhite);
+    EXPECT_TRUE(log.Waiting());  // "c" still waits
     log.Tick();
     EXPECT_EQ(log.Line(2), "ab");
     EXPECT_EQ(log.Line(1), "c");
     EXPECT_EQ(log.Line(0), "|");
+    EXPECT_FALSE(log.Waiting());  // the typist may sleep: a tick now changes nothing
     EXPECT_FALSE(log.Tick());
     EXPECT_EQ(log.Line(0), "|");
 
@@ -320,6 +324,7 @@ TEST(Log, AFullQueueReplacesTheLastWaitingLine) {
     MessageLog empty(g.m);
     empty.Queue("", "", ClrRed);
     EXPECT_EQ(g.m.LogColor[1], ClrRed);
+    EXPECT_FALSE(empty.Waiting());
     empty.Queue("next");
     EXPECT_EQ(empty.Slot(1), "next");
     EXPECT_EQ(ShownColor(0), ClrWhite);
