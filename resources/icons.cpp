@@ -2,6 +2,7 @@
 // windows' golden bird and the sector map's ship marker.
 #include <QDir>
 #include <QFile>
+#include <QResource>
 #include <QLinearGradient>
 #include <QRadialGradient>
 #include <cmath>
@@ -825,19 +826,20 @@ PictureClip Strip(int cells, int size, const std::map<int, Painter>& painters) {
 // A picture stored with the game: the build paints it once into the program's resources;
 // where those are not linked in (the picture writer itself, the painters' tests) it is
 // painted here.
-// They are kept as raw premultiplied ARGB pixels after a width and a height, so that loading
-// one is a copy.
+// They are kept as raw premultiplied ARGB pixels after a width and a height, so that the
+// picture can read its pixels where the program keeps them, without a copy.
 QImage Stored(const char* name, QImage (*paint)()) {
-    QFile f(QString(":/stored/%1.argb").arg(name));
-    if (!f.open(QIODevice::ReadOnly)) return paint();
-    const QByteArray data = f.readAll();
+    const QResource stored(QString(":/stored/%1.argb").arg(name));
+    if (!stored.isValid() || stored.compressionAlgorithm() != QResource::NoCompression) return paint();
+    const uchar* data = stored.data();
     qint32 size[2] = {0, 0};
-    if (data.size() < qsizetype(sizeof size)) return paint();
-    std::memcpy(size, data.constData(), sizeof size);
-    QImage img(size[0], size[1], QImage::Format_ARGB32_Premultiplied);
-    if (img.isNull() || data.size() != qsizetype(sizeof size) + img.sizeInBytes()) return paint();
-    std::memcpy(img.bits(), data.constData() + sizeof size, static_cast<size_t>(img.sizeInBytes()));
-    return img;
+    if (stored.size() < qint64(sizeof size)) return paint();
+    std::memcpy(size, data, sizeof size);
+    if (size[0] <= 0 || size[1] <= 0 || stored.size() != qint64(sizeof size) + qint64(size[0]) * size[1] * 4)
+        return paint();
+    const QImage picture(data + sizeof size, size[0], size[1], size[0] * 4, QImage::Format_ARGB32_Premultiplied);
+    // A picture reads 32-bit pixels; should the stored ones not lie on such a boundary, copy them.
+    return reinterpret_cast<quintptr>(data + sizeof size) % alignof(quint32) == 0 ? picture : picture.copy();
 }
 
 QImage PaintPictureClip1() {
