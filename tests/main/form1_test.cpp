@@ -261,6 +261,21 @@ TEST_F(MainScreen, TOpensTheMarketWhereABuyShowsAndEscClosesIt) {
     EXPECT_EQ(m.GameState, StJump);
 }
 
+// The market is built when Trade first shows it; built after a language switch, it speaks the
+// language in force and follows the next switch like the main screen.
+TEST_F(MainScreen, TheMarketBuiltAtItsFirstUseSpeaksTheLanguageInForce) {
+    form->show();
+    form->CmdLang_Click();  // English
+    Release(Qt::Key_T);
+    frmTrade* market = form->Market();
+    ASSERT_TRUE(market->isVisible());
+    EXPECT_EQ(market->CmdBuy()->text(), "Buy");
+    EXPECT_EQ(market->CmdBuy()->toolTip(), "Купить");
+    form->CmdLang_Click();
+    EXPECT_EQ(market->CmdBuy()->text(), "Купить");
+    EXPECT_EQ(market->CmdExitTrade()->text(), "Выход");
+}
+
 TEST_F(MainScreen, TheStationOpensWithSAndClosesOutsideTheDock) {
     form->show();
     Release(Qt::Key_S);
