@@ -91,6 +91,8 @@ void CmdJump_Click(Module1& m, TargetPanel& panel) {
     m.TargetOption = 1;
     SetDestination(m, line);
     m.screen->ShowTargetInfo();
+    // The card as the world table writes it (line 99's in open space); the Russian line's
+    // "C" is the Latin letter, as the game has always written it.
     const std::string card = m.Row(m.Ship.Planet).Card();
     m.screen->DebugTxt("Intersector jump to Sector " + card, "Межсекторный прыжок в Cектор " + card, ClrWhite);
     m.screen->HideSectorMap();

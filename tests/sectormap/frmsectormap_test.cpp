@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "main/form1.h"
 #include "main/newgame.h"
 #include "resources/pictures.h"
 #include "sectormap/frmsectormap.h"
@@ -201,6 +202,45 @@ TEST(SectorMapWindow, LanguageSwitch) {
     g.m.LangRus = false;
     Languages().Apply(false);
     EXPECT_EQ(w.frTarget()->title(), "Sector 12");
+}
+
+// The main screen makes the map hidden at start-up, M shows it, and the map's Jump hides it
+// and flies the first step through the main screen's jump cycle.
+TEST(SectorMapWindow, OpenedByTheMainScreenAndJumpingThroughIt) {
+    test::ScriptedDice dice;
+    for (int i = 0; i < 90; ++i) dice.Add(0.5f);  // the first price roll
+    Module1 m;
+    m.dice = &dice;
+    m.Planets = ReadTable(ZV_BUILD_DIR "/data.csv");
+    Form1 form(m, ZV_BUILD_DIR);
+    frmSectorMap* map = form.SectorMap();
+    ASSERT_NE(map, nullptr);
+    EXPECT_FALSE(map->isVisible());
+    EXPECT_EQ(map->CmdJump()->text(), "Прыжок");  // the start-up's switch reached the map
+
+    form.show();
+    QTest::keyRelease(&form, Qt::Key_M);
+    ASSERT_TRUE(map->isVisible());
+    dice.Face(11, 37);
+    QTest::mouseClick(map->ISector(29), Qt::LeftButton);
+    EXPECT_EQ(map->frTarget()->title(), "Сектор 11");
+    const int line = std::stoi(map->Panel().Options[1].Tag);
+
+    for (int face : {2, 5, 2}) dice.Face(face, 6);  // no mishap
+    dice.Face(1, 9);  // the hunters' die
+    dice.Face(3, 6);  // the first step's flight roll
+    QTest::mouseClick(map->CmdJump(), Qt::LeftButton);
+    EXPECT_FALSE(map->isVisible());
+    EXPECT_EQ(m.Ship.Sector, 29);
+    EXPECT_EQ(m.Ship.Planet, line);
+    EXPECT_EQ(m.GameState, StJump);
+    EXPECT_EQ(m.Target.Dist, 5);
+    EXPECT_EQ(m.Ship.Fuel, 5);
+    EXPECT_EQ(dice.Left(), 0u);
+
+    // Shown again, the map stands around the ship's new sector.
+    QTest::keyRelease(&form, Qt::Key_M);
+    EXPECT_TRUE(Near(CentreOf(map->ISector(29)), QPointF(map->width() / 2.0, map->height() / 2.0)));
 }
 
 }  // namespace
