@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -147,7 +148,13 @@ frmSectorMap::frmSectorMap(Module1& m, const QString& cardsFile, QWidget* parent
         case Kind::Option:
             w = new QRadioButton(parentWidget);
             w->setFocusPolicy(Qt::NoFocus);
-            w->setStyleSheet(QStringLiteral("QRadioButton { color: white; background: black; padding-left: 2px; }"));
+            w->setStyleSheet(QStringLiteral(
+                "QRadioButton { color: white; background: black; padding-left: 2px; }"
+                // a ring that shows on black, filled when chosen
+                "QRadioButton::indicator { width: 9px; height: 9px; border: 1px solid #d0d0d0; border-radius: 5px;"
+                " background: black; }"
+                "QRadioButton::indicator:checked { background: qradialgradient(cx: 0.5, cy: 0.5, radius: 0.5,"
+                " fx: 0.5, fy: 0.5, stop: 0 white, stop: 0.55 white, stop: 0.65 black, stop: 1 black); }"));
             break;
         }
         w->setObjectName(QString::fromLatin1(p.name));
@@ -192,6 +199,8 @@ frmSectorMap::frmSectorMap(Module1& m, const QString& cardsFile, QWidget* parent
     });
 
     Load(cardsFile);
+    // It opens in the middle of the screen, over the main screen, until the player moves it.
+    if (QScreen* s = QGuiApplication::primaryScreen()) move(s->availableGeometry().center() - rect().center());
 }
 
 // The cards: copies of the template, face down, laid around the ship's sector; the marker
