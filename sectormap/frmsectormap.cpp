@@ -204,17 +204,11 @@ frmSectorMap::frmSectorMap(Module1& m, const QString& cardsFile, QWidget* parent
 }
 
 // The cards: copies of the template, face down, laid around the ship's sector; the marker
-// and the buttons lie in front of them.
+// and the buttons lie in front of them. The card strip is decoded beside start-up and cut
+// into faces as the map first needs them.
 void frmSectorMap::Load(const QString& cardsFile) {
-    QImage picture(cardsFile);
-    const PictureClip clip(picture, pictures::CardRows, pictures::CardCols);
-    if (picture.isNull() || clip.CellWidth() != CardW || clip.CellHeight() != CardH) {
-        ReportFatal(this, "cannot go on: the picture " + cardsFile + " is missing or unreadable");
-        std::fflush(stderr);
-        std::_Exit(1);
-    }
-    for (int cell = 0; cell < clip.Count(); ++cell) strip_.push_back(clip.Cell(cell));
-
+    cardsFile_ = cardsFile;
+    decoding_ = std::async(std::launch::async, [cardsFile] { return QImage(cardsFile); });
     SetViewOrigin();
     const Place& card = PlaceOf("ISector(0)");
     for (int i = 1; i <= SectorCount; ++i) {
@@ -225,11 +219,27 @@ void frmSectorMap::Load(const QString& cardsFile) {
         cards_[i] = c;
         places_[i] = QPointF(offsetX_ + (SectorColumn(i) - 1) * CardW, offsetY_ + (SectorRow(i) - 1) * CardH);
         PlaceCard(i);
-        SetCard(i, pictures::CardBackCell);
+        cells_[i] = -1;  // face down: the back is given at the first showing
         c->show();
         c->lower();  // behind the marker, the buttons and the panel
     }
     frTarget_->hide();
+}
+
+const QPixmap& frmSectorMap::Face(int cell) {
+    if (strip_.empty()) {
+        const PictureClip clip(decoding_.get(), pictures::CardRows, pictures::CardCols);
+        if (clip.Picture().isNull() || clip.CellWidth() != CardW || clip.CellHeight() != CardH) {
+            ReportFatal(this, "cannot go on: the picture " + cardsFile_ + " is missing or unreadable");
+            std::fflush(stderr);
+            std::_Exit(1);
+        }
+        clip_ = clip;
+        strip_.resize(static_cast<size_t>(clip.Count()));
+    }
+    QPixmap& face = strip_[static_cast<size_t>(cell)];
+    if (face.isNull()) face = clip_.Cell(cell);
+    return face;
 }
 
 // ---- Laying out the grid ---------------------------------------------------------------
@@ -243,7 +253,7 @@ void frmSectorMap::SetViewOrigin() {
 void frmSectorMap::SetCard(int i, int cell) {
     if (cells_[i] == cell) return;
     cells_[i] = cell;
-    cards_[i]->setPixmap(strip_[static_cast<size_t>(cell)]);
+    cards_[i]->setPixmap(Face(cell));
 }
 
 void frmSectorMap::PlaceCard(int i) { cards_[i]->move(Pixel(places_[i].x()), Pixel(places_[i].y())); }
@@ -255,6 +265,7 @@ void frmSectorMap::Activate() {
         PlaceCard(i);
         const int card = m_.Galaxy[SectorRow(i)][SectorColumn(i)];
         if (card != 0) SetCard(i, card - 1);
+        else if (cells_[i] < 0) SetCard(i, pictures::CardBackCell);
     }
     ShowShip();
 }

@@ -7,9 +7,13 @@
 
 #include <QPointF>
 #include <QWidget>
+#include <QImage>
+#include <QPixmap>
 #include <array>
+#include <future>
 #include <vector>
 
+#include "resources/pictureclip.h"
 #include "sectormap/discovery.h"
 
 class QButtonGroup;
@@ -51,7 +55,7 @@ public:
     QRadioButton* OpTarget(int n) const { return opTarget_[static_cast<size_t>(n)]; }
     QPushButton* CmdJump() const { return cmdJump_; }
     const TargetPanel& Panel() const { return panel_; }
-    // The strip cell that card i shows now (38 the back).
+    // The strip cell that card i shows now (38 the back; -1 before the first showing).
     int CellOf(int i) const { return cells_[static_cast<size_t>(i)]; }
 
 protected:
@@ -66,6 +70,7 @@ protected:
 private:
     void Load(const QString& cardsFile);
     void SetViewOrigin();
+    const QPixmap& Face(int cell);  // a cell of the card strip
     void SetCard(int i, int cell);
     void PlaceCard(int i);
     void Scroll(double dx, double dy);
@@ -78,7 +83,10 @@ private:
     Module1& m_;
     TargetPanel panel_;
     double offsetX_ = 0, offsetY_ = 0;  // where the card of column 1, row 1 lies
-    std::vector<QPixmap> strip_;         // the strip's cells, card c at c - 1
+    QString cardsFile_;
+    std::future<QImage> decoding_;
+    PictureClip clip_;
+    std::vector<QPixmap> strip_;  // the strip's cells as cut so far, card c at c - 1
     std::array<QLabel*, SectorCount + 1> cards_{};  // 0 is the hidden template
     std::array<QPointF, SectorCount + 1> places_{};
     std::array<int, SectorCount + 1> cells_{};

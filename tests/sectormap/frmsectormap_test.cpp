@@ -204,6 +204,18 @@ TEST(SectorMapWindow, LanguageSwitch) {
     EXPECT_EQ(w.frTarget()->title(), "Sector 12");
 }
 
+// A card strip that cannot be read stops the game at the map's first showing, naming the file.
+TEST(SectorMapWindowDeathTest, UnreadableCardStripStopsTheGame) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            Game g;
+            frmSectorMap w(g.m, QStringLiteral(ZV_BUILD_DIR "/data.csv"));
+            w.show();
+        },
+        ::testing::ExitedWithCode(1), "cannot go on: the picture .*data.csv is missing or unreadable");
+}
+
 // The main screen makes the map hidden at start-up, M shows it, and the map's Jump hides it
 // and flies the first step through the main screen's jump cycle.
 TEST(SectorMapWindow, OpenedByTheMainScreenAndJumpingThroughIt) {
