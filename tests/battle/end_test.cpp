@@ -174,10 +174,7 @@ TEST(BattleRetreat, PaidOutOfTheCash) {
             EXPECT_TRUE(g.b.QueryUnload());  // the close that follows asks nothing
             EXPECT_EQ(g.view.retreats.size(), 1u);
         } else {
-            ASSERT_EQ(g.view.log.size(), 1u);
-            EXPECT_EQ(g.view.log[0].mm, "No cash");
-            EXPECT_EQ(g.view.log[0].mmr, "Нет денег");
-            EXPECT_EQ(g.view.log[0].clr, ClrWhite);
+            ExpectOneLine(g.view, "No cash", "Нет денег", ClrWhite);
             EXPECT_EQ(g.m.GameState, StCombat);
         }
     }

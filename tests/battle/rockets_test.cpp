@@ -71,10 +71,7 @@ TEST(BattleRockets, SixPhasesThenItDestroysItself) {
     EXPECT_EQ(g.Item(rocket).Kind, KindNone);
     EXPECT_EQ(g.b.Rockets[1].Life, 0);
     EXPECT_EQ(g.b.Rockets[1].Owner, 0);
-    ASSERT_EQ(g.view.log.size(), 1u);
-    EXPECT_EQ(g.view.log[0].mm, "Rocket destroyed!");
-    EXPECT_EQ(g.view.log[0].mmr, "Рекета самоуничтожилась!");
-    EXPECT_EQ(g.view.log[0].clr, ClrYellow);
+    ExpectOneLine(g.view, "Rocket destroyed!", "Рекета самоуничтожилась!", ClrYellow);
 }
 
 // A rocket homes on a wreck; once the wreck has vanished or been scooped it destroys itself

@@ -59,10 +59,7 @@ TEST(BattleScripts, RocketAtTheOpponentAhead) {
     EXPECT_EQ(r.Ref, 1);
     EXPECT_EQ(g.b.Rockets[1].Owner, 1);
     EXPECT_EQ(g.b.Rockets[1].Life, 6);
-    ASSERT_EQ(g.view.log.size(), 1u);
-    EXPECT_EQ(g.view.log[0].mm, "Rocket is launched!");
-    EXPECT_EQ(g.view.log[0].mmr, "Ракета запущена!");
-    EXPECT_EQ(g.view.log[0].clr, ClrYellow);
+    ExpectOneLine(g.view, "Rocket is launched!", "Ракета запущена!", ClrYellow);
 }
 
 TEST(BattleScripts, NoRocketWithoutATargetOrARocket) {
@@ -136,9 +133,7 @@ TEST(BattleScripts, TheEcmWearsOut) {
             EXPECT_FALSE(g.m.Ship.EcmOk);
             EXPECT_EQ(g.m.Ship.EcmUses, c.uses);
             EXPECT_TRUE(g.view.events.empty());
-            ASSERT_EQ(g.view.log.size(), 1u);
-            EXPECT_EQ(g.view.log[0].mm, "ECM disabled. Fix it");
-            EXPECT_EQ(g.view.log[0].clr, ClrRed);
+            ExpectOneLine(g.view, "ECM disabled. Fix it", "ECM неисправен. Нужен ремонт", ClrRed);
         } else {
             EXPECT_EQ(g.b.Turn.EcmCharge, 1) << c.uses;
             EXPECT_TRUE(g.m.Ship.EcmOk);

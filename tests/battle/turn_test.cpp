@@ -176,10 +176,7 @@ TEST(BattleTurn, TheAllyCrossesTheGridAndEscapesForItsReward) {
     EXPECT_EQ(g.m.Ship.Rank, 1);  // not recomputed here
     EXPECT_EQ(g.m.AlliesCount, 0);
     EXPECT_EQ(g.m.Allies[1].Shield, 0);
-    ASSERT_EQ(g.view.log.size(), 1u);
-    EXPECT_EQ(g.view.log[0].mm, "Success mission: + 200Cr");
-    EXPECT_EQ(g.view.log[0].mmr, "Торговец в безопасности. Ваша плата  200Cr");
-    EXPECT_EQ(g.view.log[0].clr, ClrGreen);
+    ExpectOneLine(g.view, "Success mission: + 200Cr", "Торговец в безопасности. Ваша плата  200Cr", ClrGreen);
     EXPECT_EQ(g.b.Log.Slot(3), "Торговец в безопасности. Ваша плата  200Cr");
     g.b.EndTurn();  // gone for good
     EXPECT_EQ(g.m.Ship.Cash, 100 + ShipTypes[9].Royalty);
