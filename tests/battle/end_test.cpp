@@ -27,9 +27,11 @@ struct Rescue : BattleGame {
 TEST(BattleLoss, TheEscapePodBringsTheCommanderToThePlanet) {
     Rescue g;
     bool podStillFitted = false, overAlready = false;
+    int16_t stateDuring = 0;
     g.view.duringPopup = [&] {
         podStillFitted = g.m.Ship.EscapePod;
         overAlready = g.b.BattleOver;
+        stateDuring = g.m.GameState;
     };
     EXPECT_THROW(g.b.DamageItem(1, 6), Battle::Stopped);
 
@@ -39,6 +41,7 @@ TEST(BattleLoss, TheEscapePodBringsTheCommanderToThePlanet) {
     EXPECT_EQ(g.view.popups[0].size, 1);
     EXPECT_TRUE(podStillFitted);  // the popup comes before the new ship
     EXPECT_TRUE(overAlready);     // and after the battle is marked over
+    EXPECT_EQ(stateDuring, StPopup);
 
     EXPECT_FALSE(g.m.Ship.EscapePod);
     EXPECT_EQ(g.m.Ship.Laser, 1);

@@ -113,6 +113,20 @@ TEST(BattleScripts, StepsAndTurnsOfThePlayer) {
     }
 }
 
+// After its manoeuvre the player is pushed off a ship it ran into.
+TEST(BattleScripts, ThePlayerDoesNotStayOnAShip) {
+    BattleGame g;
+    g.Open({Foe(5)}, {{10, 9, 5}});
+    g.dice.Face(2, 2);  // the ram: the player takes 0
+    g.dice.Face(2, 2);  // the opponent takes 0
+    g.dice.Face(2, 2);  // its retreat die
+    g.dice.Face(2, 3);  // the push-off: straight on
+    g.b.ShipMove("M");
+    EXPECT_EQ(g.Item(1).Y, 8);
+    EXPECT_EQ(g.Item(2).Y, 9);
+    EXPECT_EQ(g.dice.Left(), 0u);
+}
+
 // With n uses behind, the die has 10 - n faces; from six uses on a 1 breaks the ECM.
 TEST(BattleScripts, TheEcmWearsOut) {
     struct Case {
