@@ -24,6 +24,7 @@
 
 namespace zv {
 
+class frmSectorMap;
 class frmTrade;
 class ServiceStation;
 
@@ -50,6 +51,8 @@ public:
     void HideMarket() override;
     void ShowBattle() override;
     void ShowSectorMap() override;
+    void HideSectorMap() override;
+    void PressJump() override;
 
     [[noreturn]] void Quit() override;
     // Ends the program at once, from any depth of waits.
@@ -111,6 +114,7 @@ public:
 
     // The market window, hidden until Trade shows it.
     frmTrade* Market();
+    frmSectorMap* SectorMap() const { return map_; }
     ServiceStation* Station() const { return station_; }
     MessageLog& Log() { return log_; }
     const QPixmap& Background() const { return background_; }
@@ -142,6 +146,7 @@ private:
     bool typistOn_ = false;               // the window has been activated
     std::future<QImage> spaceDecode_;     // the space background, until it is first shown
     frmTrade* trade_ = nullptr;
+    frmSectorMap* map_ = nullptr;
     ServiceStation* station_ = nullptr;
     QString popupTag_;
     bool targetInfoShown_ = false;  // the destination panel shows Target, not "Choose target..."
