@@ -33,9 +33,9 @@ echo
 
 allowed=$((label_kb + pictures_kb))
 mem_ratio=$(awk -v g="$game_kb" -v a="$allowed" 'BEGIN {printf "%.2f", g / a}')
-echo "Peak resident size after start-up: label ${label_kb} KiB, game ${game_kb} KiB"
-echo "  pictures the game holds: ${pictures_kb} KiB (the space background, 1100 x 700, and the"
-echo "  stored strips and icons); label + pictures ${allowed} KiB"
+echo "Peak resident size after start-up (2 s after the first frame): label ${label_kb} KiB, game ${game_kb} KiB"
+echo "  decoded pictures the game holds: ${pictures_kb} KiB: the space background (1100 x 700), the"
+echo "  sector map's card strip (750 x 4420), the stored strips and icons; label + pictures ${allowed} KiB"
 echo "  game / (label + pictures) ${mem_ratio}   goal <= 1.00   $(verdict "$mem_ratio" 1)"
 echo
 

@@ -3,8 +3,9 @@
 // a plain window with one label in the game's font ("label"), which pays the font set-up that
 // any text costs.
 //
-// Prints one line: ms from launch, ms from main, CPU ms of the process, peak resident KiB, and
-// (game only, else 0) the KiB of the decoded pictures the game holds. "From launch" needs
+// Prints one line: ms from launch, ms from main, CPU ms of the process (all three at the first
+// frame), peak resident KiB, and (game only, else 0) the KiB of the decoded pictures the game
+// holds. "From launch" needs
 // ZV_LAUNCH_US, the wall clock in microseconds at the moment the launcher started the program
 // (bench/run.sh sets it); without it that figure is the time from main. With ZV_SMAPS naming a
 // file, the process's memory map with each mapping's resident size is written there too, to see
@@ -15,6 +16,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPaintEvent>
+#include <QTimer>
 #include <QWidget>
 #include <chrono>
 #include <cstdio>
@@ -56,45 +58,51 @@ long long PeakKb() {
 }
 
 // Reports the first paint of the window it watches, once its event is handled, and ends the run.
+// With ZV_SETTLE_MS, the peak resident size is read that many ms after the first frame, once
+// what start-up left running beside it (decoding pictures) is done.
 class FirstFrame : public QObject {
 public:
     bool eventFilter(QObject*, QEvent* e) override {
         if (e->type() == QEvent::Paint && !done_) {
             done_ = true;
-            QMetaObject::invokeMethod(
-                qApp,
-                [] {
-                    const double main = fromMain.nsecsElapsed() / 1e6;
-                    const double launch = launchUs > 0 ? (NowUs() - launchUs) / 1e3 : main;
-                    const double cpu = CpuMs();
-                    const long long peak = PeakKb();
-                    if (const char* dump = std::getenv("ZV_SMAPS")) {
-                        QFile in("/proc/self/smaps"), out(dump);
-                        if (in.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly)) out.write(in.readAll());
-                    }
-                    std::printf("%.2f %.2f %.2f %lld %lld\n", launch, main, cpu, peak, picturesKb());
-                    std::fflush(stdout);
-                    std::_Exit(0);
-                },
-                Qt::QueuedConnection);
+            QMetaObject::invokeMethod(qApp, [] { FrameShown(); }, Qt::QueuedConnection);
         }
         return false;
     }
 
 private:
+    static void FrameShown() {
+        const double main = fromMain.nsecsElapsed() / 1e6;
+        const double launch = launchUs > 0 ? (NowUs() - launchUs) / 1e3 : main;
+        const double cpu = CpuMs();
+        const char* settle = std::getenv("ZV_SETTLE_MS");
+        QTimer::singleShot(settle ? std::atoi(settle) : 0, qApp, [=] {
+            const long long peak = PeakKb();
+            if (const char* dump = std::getenv("ZV_SMAPS")) {
+                QFile in("/proc/self/smaps"), out(dump);
+                if (in.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly)) out.write(in.readAll());
+            }
+            std::printf("%.2f %.2f %.2f %lld %lld\n", launch, main, cpu, peak, picturesKb());
+            std::fflush(stdout);
+            std::_Exit(0);
+        });
+    }
+
     bool done_ = false;
 };
 
 long long ImageKb(const QImage& i) { return i.sizeInBytes() / 1024; }
 
-// The decoded pictures the main screen holds after start-up: its background and the strips
-// and icons stored with the game.
+// The decoded pictures the game holds after start-up: the main screen's background, the strips
+// and icons stored with the game, and the sector map's card strip (750 x 4420), decoded once
+// the first frame is up and kept for the map.
 long long HeldPicturesKb(const zv::Form1& form) {
     using namespace zv::pictures;
     long long kb = ImageKb(form.Background().toImage());
     for (const zv::PictureClip* c : {&PictureClip1(), &PCShip(), &PCPlanet(), &PCTrade(), &PCType()})
         kb += ImageKb(c->Picture());
-    return kb + ImageKb(HunterIcon()) + ImageKb(WindowIcon());
+    kb += ImageKb(HunterIcon()) + ImageKb(WindowIcon());
+    return kb + qint64(CardCols * CardWidth) * (CardRows * CardHeight) * 4 / 1024;
 }
 
 }  // namespace

@@ -750,6 +750,11 @@ void Form1::paintEvent(QPaintEvent*) {
         QSize s = background_.size().scaled(size(), Qt::KeepAspectRatioByExpanding);
         p.drawPixmap(QRect(QPoint((width() - s.width()) / 2, (height() - s.height()) / 2), s), background_);
     }
+    if (!firstFrame_) {
+        firstFrame_ = true;
+        // What the first frame does not need starts once it is painted.
+        QMetaObject::invokeMethod(this, [this] { map_->DecodeCards(); }, Qt::QueuedConnection);
+    }
 }
 
 void Form1::closeEvent(QCloseEvent* e) {

@@ -144,6 +144,7 @@ private:
     QPixmap background_;                 // the one shown
     std::array<QPixmap, 2> backgrounds_;  // space, jump: each decoded once
     bool typistOn_ = false;               // the window has been activated
+    bool firstFrame_ = false;             // the window has painted its first frame
     std::future<QImage> spaceDecode_;     // the space background, until it is first shown
     frmTrade* trade_ = nullptr;
     frmSectorMap* map_ = nullptr;

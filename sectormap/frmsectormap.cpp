@@ -204,11 +204,10 @@ frmSectorMap::frmSectorMap(Module1& m, const QString& cardsFile, QWidget* parent
 }
 
 // The cards: copies of the template, face down, laid around the ship's sector; the marker
-// and the buttons lie in front of them. The card strip is decoded beside start-up and cut
-// into faces as the map first needs them.
+// and the buttons lie in front of them. The card strip is decoded by DecodeCards, or at the
+// latest when the map first needs a face, and cut into faces as the map needs them.
 void frmSectorMap::Load(const QString& cardsFile) {
     cardsFile_ = cardsFile;
-    decoding_ = std::async(std::launch::async, [cardsFile] { return QImage(cardsFile); });
     SetViewOrigin();
     const Place& card = PlaceOf("ISector(0)");
     for (int i = 1; i <= SectorCount; ++i) {
@@ -226,8 +225,14 @@ void frmSectorMap::Load(const QString& cardsFile) {
     frTarget_->hide();
 }
 
+void frmSectorMap::DecodeCards() {
+    if (decoding_.valid() || !strip_.empty()) return;
+    decoding_ = std::async(std::launch::async, [file = cardsFile_] { return QImage(file); });
+}
+
 const QPixmap& frmSectorMap::Face(int cell) {
     if (strip_.empty()) {
+        DecodeCards();
         const PictureClip clip(decoding_.get(), pictures::CardRows, pictures::CardCols);
         if (clip.Picture().isNull() || clip.CellWidth() != CardW || clip.CellHeight() != CardH) {
             ReportFatal(this, "cannot go on: the picture " + cardsFile_ + " is missing or unreadable");

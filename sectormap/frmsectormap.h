@@ -34,6 +34,10 @@ public:
     // `cardsFile` is the card strip; without it the game cannot go on.
     frmSectorMap(Module1& m, const QString& cardsFile, QWidget* parent = nullptr);
 
+    // Starts decoding the card strip on a second core, once; the first showing waits for it.
+    // The game calls it when the main screen's first frame is up, so that start-up does not
+    // share its cores with the strip.
+    void DecodeCards();
     // What the window does when it becomes active: lays the grid out again around the ship's
     // sector, turns up every dealt card and places the marker. Runs on every showing and on
     // every return from another window of the game.
