@@ -1,6 +1,6 @@
 // The game left alone: starts it the way the program does, opens the screen named on the command
-// line ("main", "market"), and then only waits for events, for bench/idle.sh to read the
-// process's CPU time while nobody plays.
+// line ("main", "market", "map"), and then only waits for events, for bench/idle.sh to read
+// the process's CPU time while nobody plays.
 #include <QApplication>
 #include <QTimer>
 #include <cstdio>
@@ -16,8 +16,10 @@ int main(int argc, char** argv) {
     form.show();
     if (std::strcmp(screen, "market") == 0) {
         form.CmdTrade->click();  // the game starts docked, where Trade is offered
+    } else if (std::strcmp(screen, "map") == 0) {
+        form.CmdJumpSector->click();
     } else if (std::strcmp(screen, "main") != 0) {
-        std::fprintf(stderr, "usage: zv-idle-bench main|market\n");
+        std::fprintf(stderr, "usage: zv-idle-bench main|market|map\n");
         return 2;
     }
     return app.exec();
