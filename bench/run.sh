@@ -3,6 +3,7 @@
 #   start-up to the first frame against a plain window with one label in the game's font,
 #   peak resident size after start-up against that window plus the pictures the game holds,
 #   the CPU used while the game sits idle on each of its screens,
+#   one end of turn of the battle's rules,
 #   and the cost of one main-screen redraw.
 # Everything runs under the offscreen platform. RUNS (default 15) start-ups of each kind are
 # taken in turns and their medians shown.
@@ -45,6 +46,18 @@ for screen in main map market; do
   printf "  %-7s %6s %% of a core (schedstat %s %%), %s wake-ups a second   goal < 0.2 %%   %s\n" \
          "$screen" "$stat_pct" "$sched_pct" "$wakeups" "$(awk -v v="$stat_pct" 'BEGIN {print (v < 0.2) ? "met" : "NOT MET"}')"
 done
+echo
+
+echo "The battle:"
+if [ -x build/bench/zv-battle-bench ]; then
+  row=$(./build/bench/zv-battle-bench --benchmark_format=csv 2>/dev/null | grep '^"BM_BattleEndOfTurn')
+  turn_us=$(cut -d, -f3 <<<"$row")
+  turn_ms=$(awk -v u="$turn_us" 'BEGIN {printf "%.4f", u / 1000}')
+  echo "  one end of turn of the rules, 4 opponents, an ally, 5 rockets in flight, Pause at once:"
+  echo "  ${turn_ms} ms   goal < 1 ms   $(awk -v v="$turn_ms" 'BEGIN {print (v < 1) ? "met" : "NOT MET"}')"
+else
+  echo "  (no Google Benchmark library: the battle's benchmark was not built)"
+fi
 echo
 
 if [ -x build/bench/zv-showall-bench ]; then

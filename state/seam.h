@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 
 namespace zv {
@@ -59,6 +60,29 @@ public:
     // Presses the main screen's Jump button, as a click would: the sector map hands its
     // intersector jump over to the jump cycle this way.
     virtual void PressJump() = 0;
+};
+
+// A main screen that shows nothing and answers every popup with Ok, for the tools and
+// benchmarks that run the rules or a single window without the main screen. The end of the
+// game ends the program.
+class NoScreen : public Screen {
+public:
+    void DebugTxt(const std::string&, const std::string&, uint32_t) override {}
+    void MsgBox(const std::string&) override {}
+    [[noreturn]] void EndGame(const std::string&, const std::string&) override { std::exit(0); }
+    [[noreturn]] void Quit() override { std::exit(0); }
+    bool AskPopup(const std::string&, const std::string&, int) override { return true; }
+    void ShowAll() override {}
+    void ShowEncPirate() override {}
+    void ShowTargetInfo() override {}
+    void ShowPlanet() override {}
+    void ShowDestinations() override {}
+    void ShowMarket() override {}
+    void HideMarket() override {}
+    void ShowBattle() override {}
+    void ShowSectorMap() override {}
+    void HideSectorMap() override {}
+    void PressJump() override {}
 };
 
 }  // namespace zv

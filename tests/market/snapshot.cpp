@@ -12,27 +12,6 @@
 
 namespace {
 
-// Screens nothing: the window is shown alone.
-class NoScreen : public zv::Screen {
-public:
-    void DebugTxt(const std::string&, const std::string&, uint32_t) override {}
-    void MsgBox(const std::string&) override {}
-    [[noreturn]] void EndGame(const std::string&, const std::string&) override { std::exit(0); }
-    [[noreturn]] void Quit() override { std::exit(0); }
-    bool AskPopup(const std::string&, const std::string&, int) override { return true; }
-    void ShowAll() override {}
-    void ShowEncPirate() override {}
-    void ShowTargetInfo() override {}
-    void ShowPlanet() override {}
-    void ShowDestinations() override {}
-    void ShowMarket() override {}
-    void HideMarket() override {}
-    void ShowBattle() override {}
-    void ShowSectorMap() override {}
-    void HideSectorMap() override {}
-    void PressJump() override {}
-};
-
 // A fixed roll of the dice, so that the pictures are the same each time.
 class FixedDice : public zv::Dice {
 public:
@@ -52,7 +31,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("/tmp"));
 
-    NoScreen screen;
+    zv::NoScreen screen;
     FixedDice dice;
     zv::Module1 m;
     m.screen = &screen;
