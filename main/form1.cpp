@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "battle/frmbattle.h"
 #include "main/destinations.h"
 #include "main/docking.h"
 #include "main/servicestation.h"
@@ -615,9 +616,17 @@ void Form1::ShowMarket() {
 
 void Form1::HideMarket() { trade_->hide(); }
 void Form1::ShowBattle() {
-    // The battle window is still to come in this version of the game.
-    QMessageBox::information(this, "Zarnel Vossa+", "The battle window is not built yet in this version of the game.");
+    // A battle already open comes to the front; otherwise a new one is set up from the roster.
+    if (!BattleWindow()) {
+        battle_ = new frmBattle(m_, this);
+        ShowAll();  // the main screen offers less while the battle is open
+    }
+    battle_->show();
+    battle_->raise();
+    battle_->activateWindow();
 }
+
+frmBattle* Form1::BattleWindow() const { return battle_ && !battle_->Ended() ? battle_.data() : nullptr; }
 void Form1::ShowSectorMap() {}
 
 // ---- the language, the log, the keys ----

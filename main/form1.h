@@ -23,6 +23,7 @@
 
 namespace zv {
 
+class frmBattle;
 class frmTrade;
 class ServiceStation;
 
@@ -109,6 +110,8 @@ public:
     QTimer* Timer1;
 
     frmTrade* Market() const { return trade_; }
+    // The battle window while a battle is open; null otherwise.
+    frmBattle* BattleWindow() const;
     ServiceStation* Station() const { return station_; }
     MessageLog& Log() { return log_; }
     const QPixmap& Background() const { return background_; }
@@ -135,6 +138,7 @@ private:
     MessageLog log_;
     QPixmap background_;
     frmTrade* trade_ = nullptr;
+    QPointer<frmBattle> battle_;
     ServiceStation* station_ = nullptr;
     QString popupTag_;
     std::vector<QEventLoop*> popupLoops_;  // every popup waiting, innermost last
