@@ -3,7 +3,7 @@
 #include <QDir>
 
 #include "main/form1.h"
-#include "main/widgets.h"
+#include "ui/widgets.h"
 #include "resources/pictures.h"
 #include "state/dice.h"
 #include "state/worldtable.h"

@@ -18,7 +18,7 @@
 #include "main/hunters.h"
 #include "main/jump.h"
 #include "market/frmtrade.h"
-#include "main/langswitch.h"
+#include "ui/langswitch.h"
 #include "main/newgame.h"
 #include "main/popup.h"
 #include "main/prices.h"

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "main/log.h"
-#include "main/widgets.h"
+#include "ui/widgets.h"
 #include "state/module1.h"
 
 namespace zv {

@@ -4,7 +4,7 @@
 #include <QPointer>
 #include <QSignalBlocker>
 
-#include "main/langswitch.h"
+#include "ui/langswitch.h"
 #include "state/catalogue.h"
 
 namespace zv {

@@ -11,7 +11,7 @@
 #include <set>
 
 #include "main/service.h"
-#include "main/widgets.h"
+#include "ui/widgets.h"
 #include "state/module1.h"
 
 namespace zv {

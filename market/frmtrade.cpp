@@ -10,8 +10,8 @@
 #include <QPointer>
 #include <QPushButton>
 
-#include "main/langswitch.h"
-#include "market/returntracker.h"
+#include "ui/langswitch.h"
+#include "ui/returntracker.h"
 #include "market/trade.h"
 #include "resources/pictures.h"
 #include "state/module1.h"

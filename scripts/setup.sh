@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the game needs (only those missing) and builds it into build/.
+# Installs the Debian packages the game needs (only those missing) and builds it.
+# ZV_SANITIZE=ON builds a Debug build with address and undefined-behaviour sanitizers into
+# build-asan/ instead of the optimised build in build/.
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -18,6 +20,7 @@ if [ ${#missing[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-build_type="${ZV_BUILD_TYPE:-RelWithDebInfo}"
-cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE="$build_type" >/dev/null
-cmake --build "$root/build" --parallel
+source "$root/scripts/buildvars.sh"
+cmake -S "$root" -B "$root/$ZV_BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE="$ZV_BUILD_TYPE" \
+      -DZV_SANITIZE="$ZV_SANITIZE" >/dev/null
+cmake --build "$root/$ZV_BUILD_DIR" --parallel

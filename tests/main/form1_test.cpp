@@ -15,7 +15,7 @@
 #include "main/servicestation.h"
 #include "market/frmtrade.h"
 #include <QLineEdit>
-#include "main/langswitch.h"
+#include "ui/langswitch.h"
 #include "state/worldtable.h"
 #include "testkit/fakes.h"
 

@@ -8,7 +8,7 @@
 #include <QTest>
 #include <algorithm>
 
-#include "main/langswitch.h"
+#include "ui/langswitch.h"
 #include "main/newgame.h"
 #include "main/servicestation.h"
 #include "resources/pictures.h"

@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "main/langswitch.h"
+#include "ui/langswitch.h"
 #include "main/newgame.h"
 #include "market/frmtrade.h"
 #include "state/worldtable.h"

@@ -4,7 +4,7 @@
 #include <QDir>
 #include <cstdio>
 
-#include "main/langswitch.h"
+#include "ui/langswitch.h"
 #include "main/newgame.h"
 #include "main/prices.h"
 #include "market/frmtrade.h"

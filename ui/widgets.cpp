@@ -1,4 +1,4 @@
-#include "main/widgets.h"
+#include "ui/widgets.h"
 
 #include <QFontMetrics>
 #include <QGuiApplication>

@@ -1,4 +1,4 @@
-#include "main/langswitch.h"
+#include "ui/langswitch.h"
 
 namespace zv {
 

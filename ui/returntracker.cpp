@@ -1,4 +1,4 @@
-#include "market/returntracker.h"
+#include "ui/returntracker.h"
 
 #include <QApplication>
 #include <QEvent>
