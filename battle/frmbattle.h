@@ -17,7 +17,7 @@
 
 #include "battle/battle.h"
 #include "battle/battlewidgets.h"
-#include "main/widgets.h"
+#include "ui/widgets.h"
 #include "state/module1.h"
 
 namespace zv {
