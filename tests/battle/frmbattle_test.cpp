@@ -282,11 +282,17 @@ TEST_F(BattleWindow, ARescueInsideTheEndOfTurnLeavesNoDanglingWindow) {
     Open({{gunner, {5, 1, 5}}});
     Item(2).Y = 8;  // two cells north of the player, facing it
     Item(2).Heading = 5;
+    // The player answers the popup once it shows.
     bool popupSeen = false;
-    QTimer::singleShot(20, [&] {
-        popupSeen = w && w->frmPopup->isVisible();
-        if (w) w->cmdPopup[1]->click();
+    QTimer answer;
+    answer.setInterval(10);
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        if (!w || !w->frmPopup->isVisible()) return;
+        popupSeen = true;
+        w->cmdPopup[1]->click();
+        answer.stop();
     });
+    answer.start();
     g.dice.Face(1, 4);  // script 1 "SAMMS"
     g.dice.Face(2, 2);  // no ECM
     g.dice.Face(4, 4);  // laser 3: 4 damage
