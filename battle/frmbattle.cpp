@@ -445,6 +445,14 @@ bool frmBattle::event(QEvent* e) {
     return QWidget::event(e);
 }
 
+// Drawn at every showing too, so that a window the system leaves inactive is not empty.
+void frmBattle::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    if (closed_) return;
+    Entry entry(this);
+    battle_.Activate();
+}
+
 void frmBattle::closeEvent(QCloseEvent* e) {
     e->ignore();  // the window hides only when the battle has ended (Close)
     if (closed_) return;

@@ -66,7 +66,6 @@ struct BattleWindow : ::testing::Test {
         w = new frmBattle(g.m);
         w->Timer1->setInterval(5);  // the pauses pass quickly
         w->show();
-        w->Rules().Activate();
         EXPECT_EQ(g.dice.Left(), 0u);
     }
 
