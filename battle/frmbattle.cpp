@@ -8,6 +8,7 @@
 
 #include "main/view.h"
 #include "resources/pictures.h"
+#include "ui/popuppanel.h"
 #include "state/catalogue.h"
 #include "state/numbers.h"
 
@@ -127,10 +128,6 @@ const Place Layout[] = {
 
 // Which picture button shows which action picture (Ibtn(n) shows ActionButton(n)).
 constexpr int ButtonIndexes[ButtonCount] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
-
-// The battle popup's panel and buttons (the main screen's twin).
-constexpr int PopupButtonLeft[3] = {0, 12, 100};
-constexpr int PopupButtonWidth = 81, PopupButtonHeight = 29;
 
 QColor Bright(uint32_t c) { return GameColor(c); }
 
@@ -316,30 +313,12 @@ void frmBattle::BuildControls() {
     ShECM->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     // The popup: the veil over the whole window, the panel over the veil.
-    ShShadow = new Shade(this, Shade::Or, GameColor(0x3F3F3F));
-    ShShadow->setObjectName("ShShadow");
-    ShShadow->hide();
-    frmPopup = new QGroupBox(this);
-    frmPopup->setObjectName("frmPopup");
+    popup_ = new PopupPanel(this);
+    ShShadow = popup_->ShShadow;
+    frmPopup = popup_->frmPopup;
+    LbPopup = popup_->LbPopup;
+    cmdPopup = popup_->cmdPopup;
     frmPopup->setToolTip("Информация");
-    frmPopup->setStyleSheet(
-        "QGroupBox { background: rgb(128,0,0); border: 2px solid rgb(200,120,60); margin-top: 0px; padding-top: 18px; color: white; }"
-        "QGroupBox::title { subcontrol-origin: padding; subcontrol-position: top left; left: 8px; top: 2px; color: white; }");
-    frmPopup->setFont(Courier(15, true));
-    LbPopup = new QLabel(frmPopup);
-    LbPopup->move(12, 24);
-    LbPopup->setWordWrap(true);
-    LbPopup->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    LbPopup->setFont(Courier(Px975, true));
-    SetTextColour(LbPopup, Bright(Grey));
-    for (int i = 1; i <= 2; ++i) {
-        cmdPopup[i] = new QPushButton(frmPopup);
-        cmdPopup[i]->setObjectName(QString("cmdPopup(%1)").arg(i));
-        cmdPopup[i]->setGeometry(PopupButtonLeft[i], 0, PopupButtonWidth, PopupButtonHeight);
-        cmdPopup[i]->setFocusPolicy(Qt::NoFocus);
-        connect(cmdPopup[i], &QPushButton::clicked, this, [this, i] { cmdPopup_Click(i); });
-    }
-    frmPopup->hide();
 
     for (int i = 0; i < ButtonCount; ++i) {
         connect(Ibtn[i], &QAbstractButton::clicked, this, [this, i] { Ibtn_Click(i); });
@@ -459,7 +438,7 @@ void frmBattle::closeEvent(QCloseEvent* e) {
     Entry entry(this);
     if (battle_.BattleOver) {
         // The ship is lost and the rescue's popup waits: the close answers it.
-        if (frmPopup->isVisible()) cmdPopup_Click(1);
+        if (popup_->Open()) popup_->Press(1);
         return;
     }
     if (battle_.QueryUnload() && !closed_) hide();
@@ -631,45 +610,7 @@ void frmBattle::DebugTxt(const std::string&, const std::string&, uint32_t) {
 bool frmBattle::AskPopup(const std::string& title, const std::string& text, int size) {
     if (closed_) return false;
     Entry entry(this);
-    const int w = width(), h = height();
-    const int pw = size == 1 ? w / 2 : w / 3;
-    const int ph = size == 1 ? h / 2 : h / 3;
-    frmPopup->setGeometry(w / 2 - pw / 2, h / 2 - ph / 2, pw, ph);
-    LbPopup->resize((pw - 20) * 14 / 15, (ph - 50) * 14 / 15);
-    for (int i = 1; i <= 2; ++i) cmdPopup[static_cast<size_t>(i)]->move(PopupButtonLeft[i], (ph - 50) * 14 / 15);
-    if (size == 1) {
-        cmdPopup[1]->setText("Ok");
-        cmdPopup[2]->hide();
-    } else {
-        cmdPopup[1]->setText(m_.LangRus ? "Да" : "Yes");
-        cmdPopup[2]->setText(m_.LangRus ? "Нет" : "No");
-        cmdPopup[2]->show();
-    }
-    frmPopup->setTitle(Q(title));
-    QString body = Q(text);
-    body.replace("\r\n", "\n");
-    LbPopup->setText(body);
-    ShShadow->setGeometry(rect());
-    ShShadow->show();
-    ShShadow->raise();
-    frmPopup->show();
-    frmPopup->raise();
-
-    popupTag_.clear();
-    QEventLoop loop;
-    waits_.push_back(&loop);
-    while (popupTag_.isEmpty() && !closed_) loop.exec();
-    waits_.pop_back();
-    ShShadow->hide();
-    frmPopup->hide();
-    return popupTag_ == "1";
-}
-
-void frmBattle::cmdPopup_Click(int index) {
-    popupTag_ = index == 1 ? "1" : "0";
-    ShShadow->hide();
-    frmPopup->hide();
-    QuitWaits();
+    return popup_->Ask(Q(title), Q(text), size, m_.LangRus, 14);
 }
 
 bool frmBattle::AskRetreat(const std::string& title, const std::string& text) {
@@ -737,6 +678,7 @@ void frmBattle::Close() {
     Timer2->stop();
     Timer3->stop();
     QuitWaits();
+    popup_->GiveUp();
     hide();
     if (depth_ == 0 && !deleting_) {
         deleting_ = true;

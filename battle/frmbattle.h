@@ -22,6 +22,8 @@
 
 namespace zv {
 
+class PopupPanel;
+
 class frmBattle : public QWidget, public BattleView {
     Q_OBJECT
 
@@ -126,7 +128,6 @@ private:
     void Timer1_Timer();
     void Timer2_Timer();
     void Timer3_Timer();
-    void cmdPopup_Click(int index);
     void ShowLogLines();
     void ShowItem(int i);
     QPoint ItemCorner(int x, int y) const;
@@ -140,8 +141,8 @@ private:
     int depth_ = 0;          // handlers of this window on the stack
     bool closed_ = false;    // EndBattle has closed the window
     bool deleting_ = false;  // deleteLater has been asked
-    QString popupTag_;
-    std::vector<QEventLoop*> waits_;  // every pause and popup waiting, innermost last
+    PopupPanel* popup_ = nullptr;
+    std::vector<QEventLoop*> waits_;  // every pause waiting, innermost last
 };
 
 }  // namespace zv

@@ -24,6 +24,7 @@
 namespace zv {
 
 class frmBattle;
+class PopupPanel;
 class frmTrade;
 class ServiceStation;
 
@@ -131,7 +132,6 @@ private:
     void Timer1_Timer();
     void ShowLogLines();
     void LoadBackground(const char* file);
-    void cmdPopup_Click(int index);
 
     Module1& m_;
     QString gameDir_;
@@ -140,8 +140,7 @@ private:
     frmTrade* trade_ = nullptr;
     QPointer<frmBattle> battle_;
     ServiceStation* station_ = nullptr;
-    QString popupTag_;
-    std::vector<QEventLoop*> popupLoops_;  // every popup waiting, innermost last
+    PopupPanel* popup_ = nullptr;
 };
 
 }  // namespace zv
