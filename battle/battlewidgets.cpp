@@ -5,28 +5,6 @@
 
 namespace zv {
 
-Outline::Outline(QWidget* parent, QColor colour, Qt::PenStyle style, bool filled)
-    : QWidget(parent), colour_(colour), style_(style), filled_(filled) {
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-}
-
-void Outline::SetColour(QColor c) {
-    if (c == colour_) return;
-    colour_ = c;
-    update();
-}
-
-void Outline::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    if (filled_) {
-        p.fillRect(rect(), colour_);
-        return;
-    }
-    p.setPen(QPen(colour_, 1, style_));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(rect().adjusted(0, 0, -1, -1));
-}
-
 Beam::Beam(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_TransparentForMouseEvents); }
 
 void Beam::SetEnds(QPoint a, QPoint b) {

@@ -1,5 +1,5 @@
-// Small widgets of the battle window: square outlines (grid markers, path preview, the ECM
-// square), the laser beam, the picture buttons of the actions, and the minimap.
+// Small widgets of the battle window: the laser beam, the picture buttons of the actions,
+// and the minimap.
 #pragma once
 
 #include <QAbstractButton>
@@ -9,22 +9,6 @@
 #include <vector>
 
 namespace zv {
-
-// A rectangle outline of a settable colour; dotted or solid, never filled unless asked.
-class Outline : public QWidget {
-public:
-    Outline(QWidget* parent, QColor colour, Qt::PenStyle style = Qt::SolidLine, bool filled = false);
-    void SetColour(QColor c);
-    QColor Colour() const { return colour_; }
-
-protected:
-    void paintEvent(QPaintEvent*) override;
-
-private:
-    QColor colour_;
-    Qt::PenStyle style_;
-    bool filled_;
-};
 
 // The laser beam: a straight red line between two points of its parent.
 class Beam : public QWidget {

@@ -228,13 +228,13 @@ void frmBattle::BuildControls() {
             break;
         }
         case Kind::Solid:
-            w = new Outline(this, Bright(p.colour));
+            w = new BorderBox(this, Bright(p.colour));
             break;
         case Kind::Dotted:
-            w = new Outline(this, Bright(p.colour), Qt::DotLine);
+            w = new BorderBox(this, Bright(p.colour), Qt::DotLine);
             break;
         case Kind::Filled:
-            w = new Outline(this, Bright(p.colour), Qt::SolidLine, true);
+            w = new BorderBox(this, Bright(p.colour), Qt::SolidLine, true);
             break;
         case Kind::Gauge:
             w = new GaugeCell(this, Bright(p.colour));
@@ -280,7 +280,7 @@ void frmBattle::BuildControls() {
     }
     FrAllies = static_cast<QGroupBox*>(get("FrAllies"));
     LbAllShow = static_cast<QLabel*>(get("LbAllShow"));
-    for (int i = 0; i <= 1; ++i) Shape4[i] = static_cast<Outline*>(at("Shape4", i));
+    for (int i = 0; i <= 1; ++i) Shape4[i] = static_cast<BorderBox*>(at("Shape4", i));
     for (int i : {1, 2, 3, 4, 10}) IIcon[i] = static_cast<QLabel*>(at("IIcon", i));
     for (int i = 10; i <= 13; ++i) LbIcon[i] = static_cast<QLabel*>(at("LbIcon", i));
     for (int i = 0; i <= 2; ++i) LbTxt[i] = static_cast<QLabel*>(at("LbTxt", i));
@@ -291,15 +291,15 @@ void frmBattle::BuildControls() {
     LBSpeed = static_cast<QLabel*>(get("LBSpeed"));
     LBMove = static_cast<QLabel*>(get("LBMove"));
     for (int i = 0; i < ButtonCount; ++i) Ibtn[i] = static_cast<PictureButton*>(at("Ibtn", i));
-    ShECM = static_cast<Outline*>(get("ShECM"));
+    ShECM = static_cast<BorderBox*>(get("ShECM"));
     Command1 = static_cast<PictureButton*>(get("Command1"));
-    Shape1 = static_cast<Outline*>(get("Shape1"));
+    Shape1 = static_cast<BorderBox*>(get("Shape1"));
     Mmap = static_cast<Minimap*>(get("Mmap"));
     LBDamage = static_cast<QLabel*>(get("LBDamage"));
     Line1 = static_cast<Beam*>(get("Line1"));
     iBoom = static_cast<QLabel*>(get("iBoom"));
     ISalvage = static_cast<QLabel*>(get("ISalvage"));
-    ShECMRange = static_cast<Outline*>(get("ShECMRange"));
+    ShECMRange = static_cast<BorderBox*>(get("ShECMRange"));
 
     // Items of the log, the damage label and the pictures that the items borrow.
     for (QLabel* l : LbTxt) l->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -342,7 +342,7 @@ void frmBattle::Form_Load() {
     QWidget* cell = byName_.value("ShCell(0)");
     for (int r = 0; r <= ViewCells; ++r) {
         for (int c = 0; c <= ViewCells; ++c) {
-            auto* s = new Outline(this, GameColor(Marker));
+            auto* s = new BorderBox(this, GameColor(Marker));
             s->setObjectName(QString("ShCell(%1)").arg(11 * r + c + 1));
             s->setGeometry(cell->x() + CellSize * c, cell->y() + CellSize * r, cell->width(), cell->height());
             s->show();
@@ -361,9 +361,9 @@ void frmBattle::Form_Load() {
         l->hide();
         IItem[static_cast<size_t>(i)] = l;
     }
-    auto* path = static_cast<Outline*>(byName_.value("ShPath(0)"));
+    auto* path = static_cast<BorderBox*>(byName_.value("ShPath(0)"));
     for (int i = 1; i <= 5; ++i) {
-        ShPath[static_cast<size_t>(i)] = new Outline(this, path->Colour(), Qt::DotLine);
+        ShPath[static_cast<size_t>(i)] = new BorderBox(this, path->Colour(), Qt::DotLine);
         ShPath[static_cast<size_t>(i)]->setObjectName(QString("ShPath(%1)").arg(i));
         ShPath[static_cast<size_t>(i)]->setGeometry(path->geometry());
         ShPath[static_cast<size_t>(i)]->hide();
@@ -464,7 +464,7 @@ void frmBattle::Ibtn_MouseMove(int index) {
     size_t n = 1;
     for (const PathCell& c : *cells) {
         if (n > 5) break;
-        Outline* o = ShPath[n++];
+        BorderBox* o = ShPath[n++];
         o->SetColour(GameColor(c.Colour));
         o->move(ItemCorner(c.X, c.Y));
         o->raise();

@@ -58,14 +58,14 @@ public:
     std::function<bool(const QString& title, const QString& text)> retreatBox;
 
     // Controls, named as the game names them (arrays one-based where the game's are).
-    std::array<Outline*, 122> ShCell{};  // 1..121 grid markers
+    std::array<BorderBox*, 122> ShCell{};  // 1..121 grid markers
     std::array<QLabel*, MaxItems + 1> IItem{};
-    std::array<Outline*, 6> ShPath{};
+    std::array<BorderBox*, 6> ShPath{};
     std::array<QGroupBox*, 5> FrPirate{};
     std::array<QLabel*, 5> LbPirateShow{};
     QGroupBox* FrAllies = nullptr;
     QLabel* LbAllShow = nullptr;
-    std::array<Outline*, 2> Shape4{};
+    std::array<BorderBox*, 2> Shape4{};
     std::array<QLabel*, 11> IIcon{};   // 1..4 and 10
     std::array<QLabel*, 14> LbIcon{};  // 10..13
     std::array<GaugeCell*, 11> ShShield{};
@@ -84,15 +84,15 @@ public:
     QLabel* Label3 = nullptr;
     QLabel* LBMove = nullptr;
     std::array<PictureButton*, ButtonCount> Ibtn{};
-    Outline* ShECM = nullptr;
+    BorderBox* ShECM = nullptr;
     PictureButton* Command1 = nullptr;
-    Outline* Shape1 = nullptr;
+    BorderBox* Shape1 = nullptr;
     Minimap* Mmap = nullptr;
     QLabel* LBDamage = nullptr;
     Beam* Line1 = nullptr;
     QLabel* iBoom = nullptr;
     QLabel* ISalvage = nullptr;
-    Outline* ShECMRange = nullptr;
+    BorderBox* ShECMRange = nullptr;
     QTimer* Timer1 = nullptr;  // the 200 ms tick the pauses wait for
     QTimer* Timer2 = nullptr;  // the log's typist, 30 ms
     QTimer* Timer3 = nullptr;  // the ECM square, 200 ms
