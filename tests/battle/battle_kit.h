@@ -2,6 +2,8 @@
 // once and can fire a click at its n-th call, on the small world of the main screen's tests.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <deque>
 #include <functional>
 #include <map>
@@ -77,6 +79,14 @@ public:
         return false;
     }
 };
+
+// The battle log got exactly this one line.
+inline void ExpectOneLine(const FakeView& v, const std::string& mm, const std::string& mmr, uint32_t clr) {
+    ASSERT_EQ(v.log.size(), 1u);
+    EXPECT_EQ(v.log[0].mm, mm);
+    EXPECT_EQ(v.log[0].mmr, mmr);
+    EXPECT_EQ(v.log[0].clr, clr);
+}
 
 // A roster row with the given shield, laser and rockets (a Manta unless named).
 inline ShipTemplate Foe(int16_t shield, int16_t laser = 1, int16_t rockets = 0, std::string_view name = "Manta",
