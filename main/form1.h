@@ -132,6 +132,7 @@ private:
     void Timer1_Timer();
     void ShowLogLines();
     void LoadBackground(const char* file);
+    void ShowOptionChecks();  // the options' check marks, from Module1::Options
 
     Module1& m_;
     QString gameDir_;
@@ -141,6 +142,7 @@ private:
     QPointer<frmBattle> battle_;
     ServiceStation* station_ = nullptr;
     PopupPanel* popup_ = nullptr;
+    bool targetInfoShown_ = false;  // the destination panel shows Target, not "Choose target..."
 };
 
 }  // namespace zv
