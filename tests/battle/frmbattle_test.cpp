@@ -220,6 +220,43 @@ TEST_F(BattleWindow, TheEndOfTurnMovesTheOpponents) {
     EXPECT_GT(w->Ticks(), 0);
 }
 
+// A laser shot that destroys an opponent: the beam from cell centre to cell centre while the
+// shot waits, then the wreck's picture at the next redraw, one frag and the royalty.
+TEST_F(BattleWindow, TheLaserLeavesAWreck) {
+    ShipTemplate prey = Manta;
+    prey.Shield = 1;  // as a pirate attack brings it
+    Open({{prey, {1, 1, 1}}});
+    Item(2).X = 10;
+    Item(2).Y = 8;
+    const int cash = g.m.Ship.Cash;
+    QPoint from, to;
+    bool beamShown = false;
+    QTimer look;
+    look.setInterval(1);
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        if (!w->Line1->isVisible()) return;
+        beamShown = true;
+        from = w->Line1->From();
+        to = w->Line1->To();
+    });
+    look.start();
+    g.dice.Face(3, 4);  // level 1: 1 damage
+    g.dice.Face(1, 5);  // the met opponent's die
+    g.dice.Face(2, 2);  // no retreat
+    w->Ibtn[4]->click();
+    look.stop();
+    EXPECT_EQ(g.dice.Left(), 0u);
+    EXPECT_TRUE(beamShown);
+    EXPECT_EQ(from, QPoint(630, 330));
+    EXPECT_EQ(to, QPoint(630, 210));
+    EXPECT_FALSE(w->Line1->isVisible());
+    EXPECT_EQ(Item(2).Kind, KindWreck);
+    EXPECT_EQ(Picture(w->IItem[2]), QPixmap::fromImage(pictures::Salvage()).toImage().convertToFormat(QImage::Format_ARGB32));
+    EXPECT_EQ(g.m.Ship.Frags, 1);
+    EXPECT_EQ(g.m.Ship.Cash, cash + Manta.Royalty);
+    EXPECT_FALSE(w->FrPirate[1]->isVisibleTo(w));
+}
+
 // The ECM: the square starts at the player's cell centre, grows a cell a side each tick of its
 // own timer and hides at the sixth.
 TEST_F(BattleWindow, TheEcmSquareGrowsAndHides) {
@@ -411,6 +448,33 @@ TEST_F(MainScreenBattle, TheRetreatQuestionIsAMessageBox) {
     EXPECT_EQ(text, "Отступление|Заплатите  100Cr, чтобы выйти из боя ?");
     EXPECT_EQ(form->BattleWindow(), battle);
     EXPECT_TRUE(battle->isVisible());
+}
+
+// The player's laser destroys the last pirate beside the real main screen; the next end of
+// turn ends the fight into the jump, and the main screen offers Jump again.
+TEST_F(MainScreenBattle, AWonFightEndsIntoTheJump) {
+    m.GameState = StCombat;
+    m.AlliesCount = 0;
+    m.Pirates[1].Shield = 1;
+    PressBattle();
+    frmBattle* battle = form->BattleWindow();
+    ASSERT_NE(battle, nullptr);
+    battle->Timer1->setInterval(5);
+    BattleItem& pirate = battle->Rules().Items[2];
+    pirate.X = 10;
+    pirate.Y = 8;
+    const int cash = m.Ship.Cash;
+    dice.Face(3, 4);  // 1 damage
+    dice.Face(1, 5);
+    dice.Face(2, 2);
+    battle->Ibtn[4]->click();
+    EXPECT_EQ(m.Ship.Cash, cash + 300);
+    EXPECT_EQ(m.Ship.Frags, 1);
+    battle->Command1->click();
+    EXPECT_EQ(m.GameState, StJump);
+    EXPECT_EQ(form->BattleWindow(), nullptr);
+    EXPECT_TRUE(form->CMD_Start->isVisibleTo(form.get()));
+    EXPECT_EQ(dice.Left(), 0u);
 }
 
 int main(int argc, char** argv) {
