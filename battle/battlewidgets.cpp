@@ -1,5 +1,6 @@
 #include "battle/battlewidgets.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -41,6 +42,9 @@ void PictureButton::mouseMoveEvent(QMouseEvent* e) {
     emit hovered();
     QAbstractButton::mouseMoveEvent(e);
 }
+
+void PictureButton::keyPressEvent(QKeyEvent* e) { e->ignore(); }
+void PictureButton::keyReleaseEvent(QKeyEvent* e) { e->ignore(); }
 
 Minimap::Minimap(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_TransparentForMouseEvents); }
 

@@ -37,6 +37,9 @@ signals:
 protected:
     void paintEvent(QPaintEvent*) override;
     void mouseMoveEvent(QMouseEvent* e) override;
+    // The battle is played with the mouse only: Space and Enter press nothing.
+    void keyPressEvent(QKeyEvent* e) override;
+    void keyReleaseEvent(QKeyEvent* e) override;
 
 private:
     QPixmap picture_;

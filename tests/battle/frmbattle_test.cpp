@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPointer>
@@ -412,6 +413,19 @@ TEST_F(MainScreenBattle, BattleOpensTheWindowAndTheMainScreenWaits) {
 
     form->CmdBattle->click();  // no dice: the same battle comes to the front
     EXPECT_EQ(form->BattleWindow(), battle);
+
+    // No key acts in the battle window: the main screen's letters stay the main screen's.
+    const int hourNow = m.DayHour;
+    for (int key : {Qt::Key_B, Qt::Key_J, Qt::Key_Space, Qt::Key_Return}) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+        for (QWidget* to : {static_cast<QWidget*>(battle), static_cast<QWidget*>(battle->Ibtn[9])}) {
+            QApplication::sendEvent(to, &press);
+            QApplication::sendEvent(to, &release);
+        }
+    }
+    EXPECT_EQ(m.DayHour, hourNow);
+    EXPECT_EQ(battle->Rules().Turn.Actions, 3);
 
     EXPECT_FALSE(form->CMD_Start->isVisibleTo(form.get()));
     EXPECT_FALSE(form->CmdDocking->isVisibleTo(form.get()));
