@@ -99,8 +99,9 @@ void Battle::DamageItem(int ii, int d) {
         Pause();
         break;
     default:
-        return;  // a wreck or a removed item takes nothing
+        break;  // a wreck or a removed item takes nothing
     }
+    // The panels are redrawn after every damage, a wreck's or a removed item's too.
     if (!BattleOver) view_.ShowEncPirate();
 }
 

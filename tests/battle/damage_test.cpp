@@ -192,8 +192,9 @@ TEST(BattleDamage, WrecksAndRemovedItemsTakeNothing) {
     g.b.DamageItem(wreck, 4);
     g.b.DamageItem(gone, 4);
     EXPECT_TRUE(g.view.events.empty());
-    EXPECT_EQ(g.view.panels, 0);
+    EXPECT_EQ(g.view.panels, 2);  // the panels are redrawn after every damage all the same
     EXPECT_EQ(g.Item(wreck).Ref, 2);
+    EXPECT_EQ(g.Item(wreck).Kind, KindWreck);
 }
 
 TEST(BattleDamage, ThePlayersShieldFallsAndTheLabelShowsIt) {
