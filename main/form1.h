@@ -25,6 +25,7 @@ namespace zv {
 
 class frmBattle;
 class PopupPanel;
+class frmSectorMap;
 class frmTrade;
 class ServiceStation;
 
@@ -51,6 +52,8 @@ public:
     void HideMarket() override;
     void ShowBattle() override;
     void ShowSectorMap() override;
+    void HideSectorMap() override;
+    void PressJump() override;
 
     [[noreturn]] void Quit() override;
     // Ends the program at once, from any depth of waits.
@@ -113,6 +116,7 @@ public:
     frmTrade* Market() const { return trade_; }
     // The battle window while a battle is open; null otherwise.
     frmBattle* BattleWindow() const;
+    frmSectorMap* SectorMap() const { return map_; }
     ServiceStation* Station() const { return station_; }
     MessageLog& Log() { return log_; }
     const QPixmap& Background() const { return background_; }
@@ -140,6 +144,7 @@ private:
     QPixmap background_;
     frmTrade* trade_ = nullptr;
     QPointer<frmBattle> battle_;
+    frmSectorMap* map_ = nullptr;
     ServiceStation* station_ = nullptr;
     PopupPanel* popup_ = nullptr;
     bool targetInfoShown_ = false;  // the destination panel shows Target, not "Choose target..."
