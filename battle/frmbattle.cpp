@@ -527,6 +527,10 @@ void frmBattle::ShowAll() {
     for (int i = 1; i <= 5; ++i) ShPath[static_cast<size_t>(i)]->hide();
 
     for (int i = 1; i < battle_.NextItem && i <= MaxItems; ++i) ShowItem(i);
+    if (popup_->Open()) {  // a redraw under the popup keeps the veil and the panel in front
+        ShShadow->raise();
+        frmPopup->raise();
+    }
 
     const ShipData& s = m_.Ship;
     const TurnState& t = battle_.Turn;
