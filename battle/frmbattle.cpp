@@ -21,7 +21,8 @@ QString Q(const std::string& s) { return QString::fromUtf8(s.data(), static_cast
 // ---- the layout: every control of the window at its place ------------------------------
 
 enum class Kind {
-    Label,    // text on a transparent ground
+    Label,    // text on a transparent ground, "Courier New"
+    Counter,  // the turn's counters and their captions, in the plain bold face
     Picture,  // a fixed picture (icons, the hidden explosion and wreck)
     Item,     // the template of the item pictures
     Solid,    // a square outline
@@ -96,12 +97,12 @@ const Place Layout[] = {
     {"LbTxt(1)", Kind::Label, 508, 652, 425, 19, 0xFFFFFF, "", "", PxLog, true, true},
     {"LbTxt(0)", Kind::Label, 508, 668, 425, 19, 0xFFFFFF, "", "", PxLog, true, true},
     // The turn's counters.
-    {"Label1", Kind::Label, 964, 4, 136, 30, 0xFFFFFF, "Действий", "", PxBig, true, true},
-    {"LBAction", Kind::Label, 1104, 4, 60, 30, 0x00FFFF, "", "", PxBig, true, true},
-    {"Label2", Kind::Label, 964, 40, 88, 24, 0xFFFFFF, "Скорость", "", PxCounter, true, true},
-    {"LBSpeed", Kind::Label, 1052, 40, 16, 24, 0x00FFFF, "", "", PxCounter, true, true},
-    {"Label3", Kind::Label, 1068, 40, 88, 24, 0xFFFFFF, "Движений", "", PxCounter, true, true},
-    {"LBMove", Kind::Label, 1156, 40, 24, 24, 0x00FFFF, "", "", PxCounter, true, true},
+    {"Label1", Kind::Counter, 964, 4, 136, 30, 0xFFFFFF, "Действий", "", PxBig, true, true},
+    {"LBAction", Kind::Counter, 1104, 4, 60, 30, 0x00FFFF, "", "", PxBig, true, true},
+    {"Label2", Kind::Counter, 964, 40, 88, 24, 0xFFFFFF, "Скорость", "", PxCounter, true, true},
+    {"LBSpeed", Kind::Counter, 1052, 40, 16, 24, 0x00FFFF, "", "", PxCounter, true, true},
+    {"Label3", Kind::Counter, 1068, 40, 88, 24, 0xFFFFFF, "Движений", "", PxCounter, true, true},
+    {"LBMove", Kind::Counter, 1156, 40, 24, 24, 0x00FFFF, "", "", PxCounter, true, true},
     // The ten action buttons, the ECM bar over the E button, the end of turn.
     {"Ibtn(0)", Kind::Button, 964, 68, 100, 100, 0, "", "Поворот налево", 0, false, true},
     {"Ibtn(1)", Kind::Button, 1068, 68, 100, 100, 0, "", "Поворот направо", 0, false, true},
@@ -125,11 +126,6 @@ const Place Layout[] = {
     {"ISalvage", Kind::Picture, 0, 0, 60, 60, 0, "", "", 0, false, false},
     {"ShECMRange", Kind::Solid, 0, 0, 1, 1, 0x00FF00, "", "", 0, false, false},
 };
-
-// Which picture button shows which action picture (Ibtn(n) shows ActionButton(n)).
-constexpr int ButtonIndexes[ButtonCount] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
-
-QColor Bright(uint32_t c) { return GameColor(c); }
 
 // The picture of an item by kind and heading; null to keep the picture it has.
 QPixmap Sprite(const Module1& m, const BattleItem& it) {
@@ -197,6 +193,7 @@ void frmBattle::BuildControls() {
         const QRect r(p.left, p.top, p.width, p.height);
         switch (p.kind) {
         case Kind::Label:
+        case Kind::Counter:
         case Kind::Text: {
             QWidget* parent = this;
             if (p.kind == Kind::Text) {
@@ -204,14 +201,11 @@ void frmBattle::BuildControls() {
                 parent = byName_.value(name.startsWith("LbAll") ? "FrAllies" : name.replace("LbPirateShow", "FrPirate"));
             }
             auto* l = new QLabel(Q(p.text), parent);
-            l->setFont(Courier(p.px, p.bold));
-            if (p.kind == Kind::Label && p.px == PxBig) l->setFont([&] {
-                QFont f = font();
-                f.setPixelSize(p.px);
-                f.setBold(true);
-                return f;
-            }());
-            SetTextColour(l, Bright(p.colour));
+            QFont f = p.kind == Kind::Counter ? font() : Courier(p.px, p.bold);
+            f.setPixelSize(p.px);
+            f.setBold(p.bold);
+            l->setFont(f);
+            SetTextColour(l, GameColor(p.colour));
             l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
             w = l;
             break;
@@ -223,29 +217,29 @@ void frmBattle::BuildControls() {
             auto* l = new QLabel(this);
             l->setFrameStyle(QFrame::Box | QFrame::Plain);
             l->setLineWidth(1);
-            SetTextColour(l, Bright(p.colour));
+            SetTextColour(l, GameColor(p.colour));
             w = l;
             break;
         }
         case Kind::Solid:
-            w = new BorderBox(this, Bright(p.colour));
+            w = new BorderBox(this, GameColor(p.colour));
             break;
         case Kind::Dotted:
-            w = new BorderBox(this, Bright(p.colour), Qt::DotLine);
+            w = new BorderBox(this, GameColor(p.colour), Qt::DotLine);
             break;
         case Kind::Filled:
-            w = new BorderBox(this, Bright(p.colour), Qt::SolidLine, true);
+            w = new BorderBox(this, GameColor(p.colour), Qt::SolidLine, true);
             break;
         case Kind::Gauge:
-            w = new GaugeCell(this, Bright(p.colour));
+            w = new GaugeCell(this, GameColor(p.colour));
             break;
         case Kind::Button: {
             const QString name(p.name);
             const bool endTurn = name == "Command1";
             const int n = endTurn ? 0 : name.mid(5, 1).toInt();
             auto* b = new PictureButton(
-                this, QPixmap::fromImage(endTurn ? pictures::Hourglass() : pictures::ActionButton(ButtonIndexes[n])),
-                endTurn ? Bright(p.colour) : QColor(Qt::black));
+                this, QPixmap::fromImage(endTurn ? pictures::Hourglass() : pictures::ActionButton(n)),
+                endTurn ? GameColor(p.colour) : QColor(Qt::black));
             w = b;
             break;
         }
@@ -253,7 +247,7 @@ void frmBattle::BuildControls() {
             auto* f = new QGroupBox(this);
             f->setStyleSheet(QString("QGroupBox { color: %1; background: black; border: 1px solid #5a5a5a; margin-top: 8px; }"
                                      "QGroupBox::title { subcontrol-origin: margin; left: 8px; padding: 0 3px; }")
-                                 .arg(Bright(p.colour).name()));
+                                 .arg(GameColor(p.colour).name()));
             f->setFont(Courier(p.px, p.bold));
             w = f;
             break;
