@@ -58,7 +58,7 @@ constexpr int Px975 = 13;
 constexpr int Px12 = 16;
 constexpr int PxLog = 13;
 constexpr int PxBig = 20;
-constexpr int PxCounter = 15;
+constexpr int PxCounter = 13;
 
 const Place Layout[] = {
     // The grid window (300, 0) - (900, 600) has no control: the markers and items lie on it.
