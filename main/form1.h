@@ -24,6 +24,8 @@
 
 namespace zv {
 
+class frmBattle;
+class PopupPanel;
 class frmSectorMap;
 class frmTrade;
 class ServiceStation;
@@ -114,6 +116,8 @@ public:
 
     // The market window, hidden until Trade shows it.
     frmTrade* Market();
+    // The battle window while a battle is open; null otherwise.
+    frmBattle* BattleWindow() const;
     frmSectorMap* SectorMap() const { return map_; }
     ServiceStation* Station() const { return station_; }
     MessageLog& Log() { return log_; }
@@ -135,7 +139,6 @@ private:
     void WakeTypist();
     void ShowLogLines();
     void LoadBackground(bool jump);
-    void cmdPopup_Click(int index);
     void ShowOptionChecks();  // the options' check marks, from Module1::Options
 
     Module1& m_;
@@ -147,11 +150,11 @@ private:
     bool firstFrame_ = false;             // the window has painted its first frame
     std::future<QImage> spaceDecode_;     // the space background, until it is first shown
     frmTrade* trade_ = nullptr;
+    QPointer<frmBattle> battle_;
     frmSectorMap* map_ = nullptr;
     ServiceStation* station_ = nullptr;
-    QString popupTag_;
+    PopupPanel* popup_ = nullptr;
     bool targetInfoShown_ = false;  // the destination panel shows Target, not "Choose target..."
-    std::vector<QEventLoop*> popupLoops_;  // every popup waiting, innermost last
 };
 
 }  // namespace zv

@@ -8,7 +8,8 @@ bool Popup(Module1& m, const std::string& titleE, const std::string& titleR, con
     m.GameState = StPopup;
     m.screen->ShowAll();
     const bool yes = m.screen->AskPopup(m.LangRus ? titleR : titleE, m.LangRus ? textR : textE, size);
-    m.GameState = before;
+    // A battle that ended meanwhile has set the state the game goes on in: keep it.
+    if (m.GameState == StPopup) m.GameState = before;
     m.screen->ShowAll();
     return yes;
 }
