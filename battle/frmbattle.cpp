@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QScreen>
+#include <algorithm>
 
 #include "main/view.h"
 #include "resources/pictures.h"
@@ -323,6 +324,12 @@ void frmBattle::BuildControls() {
     Timer1 = new QTimer(this);
     Timer1->setInterval(200);
     connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
+    tickAlign_ = new QTimer(this);
+    tickAlign_->setSingleShot(true);
+    connect(tickAlign_, &QTimer::timeout, this, [this] {
+        Timer1->start();  // the beat goes on from this tick
+        Timer1_Timer();
+    });
     Timer2 = new QTimer(this);
     Timer2->setInterval(30);
     connect(Timer2, &QTimer::timeout, this, [this] { Timer2_Timer(); });
@@ -395,8 +402,8 @@ void frmBattle::Form_Load() {
     LbIcon[10]->setText(caption);
     for (int i = 1; i <= MaxItems; ++i) IItem[static_cast<size_t>(i)]->setToolTip(Q(battle_.ToolTip[static_cast<size_t>(i)]));
 
-    Timer1->start();
-    Timer2->start();
+    tickClock_.start();  // the tick keeps its beat from here on, running or not
+    WakeTypist();        // the opening lines
 }
 
 // ---- entries of the window's handlers ----
@@ -468,13 +475,32 @@ void frmBattle::Ibtn_MouseMove(int index) {
 
 // ---- the timers ----
 
+// The tick runs only while pauses wait for it, on the beat it would have kept running from the
+// battle's load: a pause still ends at the next beat, and a battle waiting for the player
+// sleeps. A tick that finds no pause waiting stops the timer.
+void frmBattle::WakeTick() {
+    if (closed_ || Timer1->isActive() || tickAlign_->isActive()) return;
+    const qint64 period = std::max(1, Timer1->interval());
+    tickAlign_->start(static_cast<int>(period - tickClock_.elapsed() % period));
+}
+
 void frmBattle::Timer1_Timer() {
     ++ticks_;
+    if (waits_.empty()) {
+        Timer1->stop();
+        return;
+    }
     QuitWaits();
+}
+
+// The typist ticks only while a line waits, as on the main screen.
+void frmBattle::WakeTypist() {
+    if (!closed_ && battle_.Log.Waiting() && !Timer2->isActive()) Timer2->start();
 }
 
 void frmBattle::Timer2_Timer() {
     if (battle_.Log.Tick()) ShowLogLines();
+    if (!battle_.Log.Waiting()) Timer2->stop();
 }
 
 void frmBattle::ShowLogLines() {
@@ -595,6 +621,7 @@ void frmBattle::Pause() {
     if (closed_ || battle_.BattleOver) return;
     Entry entry(this);
     const int start = ticks_;
+    WakeTick();
     QEventLoop loop;
     waits_.push_back(&loop);
     while (ticks_ == start && !closed_ && !battle_.BattleOver) loop.exec();
@@ -603,6 +630,7 @@ void frmBattle::Pause() {
 
 void frmBattle::DebugTxt(const std::string&, const std::string&, uint32_t) {
     // The Battle has queued the line in its log; the typist shows it at its next ticks.
+    WakeTypist();
 }
 
 bool frmBattle::AskPopup(const std::string& title, const std::string& text, int size) {
@@ -673,6 +701,7 @@ void frmBattle::Close() {
     closed_ = true;
     m_.BattleOpen = false;
     Timer1->stop();
+    tickAlign_->stop();
     Timer2->stop();
     Timer3->stop();
     QuitWaits();

@@ -4,6 +4,7 @@
 // the rules decide everything.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QGroupBox>
 #include <QHash>
@@ -93,8 +94,8 @@ public:
     QLabel* iBoom = nullptr;
     QLabel* ISalvage = nullptr;
     BorderBox* ShECMRange = nullptr;
-    QTimer* Timer1 = nullptr;  // the 200 ms tick the pauses wait for
-    QTimer* Timer2 = nullptr;  // the log's typist, 30 ms
+    QTimer* Timer1 = nullptr;  // the 200 ms tick the pauses wait for; runs while one waits
+    QTimer* Timer2 = nullptr;  // the log's typist, 30 ms while a line waits to be typed
     QTimer* Timer3 = nullptr;  // the ECM square, 200 ms
 
     // The pause ticks counted so far (Timer1's count).
@@ -125,6 +126,8 @@ private:
     void Ibtn_Click(int index);
     void Ibtn_MouseMove(int index);
     void Command1_Click();
+    void WakeTick();
+    void WakeTypist();
     void Timer1_Timer();
     void Timer2_Timer();
     void Timer3_Timer();
@@ -137,6 +140,8 @@ private:
     Battle battle_;
     QHash<QString, QWidget*> byName_;
     int ticks_ = 0;
+    QElapsedTimer tickClock_;      // the tick's beat, from the battle's load
+    QTimer* tickAlign_ = nullptr;  // the first tick after an idle spell, on that beat
     int ecmTicks_ = 0;
     int depth_ = 0;          // handlers of this window on the stack
     bool closed_ = false;    // EndBattle has closed the window

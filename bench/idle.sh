@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The CPU the game uses while nobody plays. Starts the game on one screen (main, market, map) under
+# The CPU the game uses while nobody plays. Starts the game on one screen (main, market, map, battle) under
 # the offscreen platform, lets the start-up and the welcome lines finish, then reads the
 # process's own CPU time over a span: utime + stime from /proc/PID/stat (clock ticks), and the
 # same to the nanosecond from the threads' /proc/PID/task/*/schedstat, with the threads'

@@ -41,7 +41,7 @@ echo "  game / (label + pictures) ${mem_ratio}   goal <= 1.00   $(verdict "$mem_
 echo
 
 echo "Idle, 10 s on each screen, the process's own CPU time (/proc/PID/stat; schedstat to the ns):"
-for screen in main map market; do
+for screen in main map market battle; do
   read -r stat_pct sched_pct wakeups < <(bench/idle.sh "$screen")
   printf "  %-7s %6s %% of a core (schedstat %s %%), %s wake-ups a second   goal < 0.2 %%   %s\n" \
          "$screen" "$stat_pct" "$sched_pct" "$wakeups" "$(awk -v v="$stat_pct" 'BEGIN {print (v < 0.2) ? "met" : "NOT MET"}')"

@@ -268,10 +268,39 @@ TEST_F(BattleWindow, TheEcmSquareGrowsAndHides) {
     w->Ibtn[7]->click();
     EXPECT_EQ(g.dice.Left(), 0u);
     EXPECT_TRUE(w->ShECMRange->isVisibleTo(w) || w->ShECMRange->width() > 1);
-    QTRY_VERIFY_WITH_TIMEOUT(!w->ShECMRange->isVisibleTo(w), 3000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->ShECMRange->isVisibleTo(w); }, 3000));
     EXPECT_EQ(w->ShECMRange->geometry(), QRect(630 - 300, 330 - 300, 601, 601));
     // The bar dropped to one sixth and turned dark.
     EXPECT_EQ(w->ShECM->geometry(), QRect(1068, 484 + 5 * 100 / 6, 100, 100 / 6));
+}
+
+// A battle waiting for the player sleeps: the log's typist runs only while a line waits, and
+// the pauses' tick only while a pause waits for it; both come back when needed.
+TEST_F(BattleWindow, TheTimersRunOnlyWhileTheyHaveWork) {
+    Open({{Stingray, {5, 5, 1}}});
+    w->Timer2->setInterval(5);
+    EXPECT_TRUE(w->Timer2->isActive());  // the opening line waits to be typed
+    EXPECT_FALSE(w->Timer1->isActive());  // no pause waits
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->Timer2->isActive(); }, 5000));
+    EXPECT_EQ(w->LbTxt[1]->text().toStdString(), "Attack!");
+
+    B().DebugTxt("Hit", "Попадание", ClrRed);
+    EXPECT_TRUE(w->Timer2->isActive());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->Timer2->isActive(); }, 5000));
+    EXPECT_EQ(w->LbTxt[1]->text().toStdString(), "Hit");
+    EXPECT_EQ(w->LbTxt[0]->text().toStdString(), "|");
+
+    // The end of turn waits on the tick for every letter of the script, then the tick stops.
+    g.dice.Face(4, 4);  // the script "SMMS"
+    g.dice.Face(2, 2);  // the ECM die
+    const int ticks = w->Ticks();
+    w->Command1->click();
+    EXPECT_EQ(QPoint(Item(2).X, Item(2).Y), QPoint(10, 14));
+    EXPECT_GE(w->Ticks() - ticks, 4);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->Timer1->isActive(); }, 5000));
+    const int after = w->Ticks();
+    QTest::qWait(50);  // ten beats of the test's 5 ms tick: none comes while nothing waits
+    EXPECT_EQ(w->Ticks(), after);
 }
 
 // Closing asks the paid retreat; yes with enough cash ends the battle into state 2, the window
