@@ -3,7 +3,7 @@
 #   start-up to the first frame against a plain window with one label in the game's font,
 #   peak resident size after start-up against that window plus the pictures the game holds,
 #   the CPU used while the game sits idle on each of its screens,
-#   one end of turn of the battle's rules,
+#   one end of turn of the battle's rules and one full redraw of the battle window,
 #   and the cost of one main-screen redraw.
 # Everything runs under the offscreen platform. RUNS (default 15) start-ups of each kind are
 # taken in turns and their medians shown.
@@ -55,8 +55,12 @@ if [ -x build/bench/zv-battle-bench ]; then
   turn_ms=$(awk -v u="$turn_us" 'BEGIN {printf "%.4f", u / 1000}')
   echo "  one end of turn of the rules, 4 opponents, an ally, 5 rockets in flight, Pause at once:"
   echo "  ${turn_ms} ms   goal < 1 ms   $(awk -v v="$turn_ms" 'BEGIN {print (v < 1) ? "met" : "NOT MET"}')"
+  row=$(./build/bench/zv-battle-redraw-bench --benchmark_format=csv 2>/dev/null | grep '^"BM_BattleRedraw')
+  redraw_ms=$(cut -d, -f3 <<<"$row")
+  echo "  one full redraw of the battle window (its ShowAll and the painting of the whole window):"
+  echo "  ${redraw_ms} ms   goal < 16 ms   $(awk -v v="$redraw_ms" 'BEGIN {print (v < 16) ? "met" : "NOT MET"}')"
 else
-  echo "  (no Google Benchmark library: the battle's benchmark was not built)"
+  echo "  (no Google Benchmark library: the battle's benchmarks were not built)"
 fi
 echo
 
