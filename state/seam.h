@@ -18,6 +18,9 @@ class Dice {
 public:
     virtual ~Dice() = default;
     virtual float Next() = 0;
+    // Seeds the real generator anew from the clock (the battle does so at its set-up);
+    // scripted dice ignore it.
+    virtual void Reseed() {}
 };
 
 // What the rules ask of the main screen.
