@@ -355,12 +355,18 @@ void Form1::RegisterTexts() {
     lang.Add(frmTargetData, "Target data", "Информация");
     lang.Add(frmChooseTarget, "Choose target", "Выберете назначение");
     for (const LabelPlace& l : IconLabels) lang.Add(LbIcon[l.index], l.english, l.russian);
+    // The destination panel's text is written by code: write it again in the new language.
+    lang.AddRedraw([self = QPointer<Form1>(this)] {
+        if (!self) return;
+        if (self->targetInfoShown_) self->ShowTargetInfo();
+        else self->LB_TargetInfo->setText(Q(ChooseTargetText(self->m_)));
+    });
 }
 
 void Form1::ConnectButtons() {
     for (int i = 1; i <= 5; ++i)
         connect(OpTarget[i], &QRadioButton::clicked, this, [this, i] {
-            if (!ChooseTarget(m_, i)) ShowDestinations();  // a refused click leaves the choice as it was
+            if (!ChooseTarget(m_, i)) ShowOptionChecks();  // a refused click undoes only its check mark
         });
     connect(CmdLang, &QPushButton::clicked, this, [this] { CmdLang_Click(); });
     connect(CMD_Start, &QPushButton::clicked, this, [this] { CMD_Start_Click(m_); });
@@ -559,19 +565,25 @@ void Form1::ShowTargetInfo() {
     if (m_.Target.Gate) ITarget[3]->setPixmap(pictures::PCPlanet().Cell(4));
     else ITarget[3]->clear();
     LB_TargetInfo->setText(text.trimmed());
+    targetInfoShown_ = true;
 }
 
 void Form1::ShowDestinations() {
     LB_TargetInfo->setText(Q(ChooseTargetText(m_)));
+    targetInfoShown_ = false;
     for (int i = 1; i <= 3; ++i) ITarget[i]->clear();
-    auto* group = OpTarget[1]->group();
-    group->setExclusive(false);  // so that every option can be unchosen at once
     for (int i = 1; i <= 5; ++i) {
         const DestOption& o = m_.Options[i];
         OpTarget[i]->setText(Q(o.Caption));
-        OpTarget[i]->setChecked(o.Selected);
         OpTarget[i]->setVisible(o.Visible);
     }
+    ShowOptionChecks();
+}
+
+void Form1::ShowOptionChecks() {
+    auto* group = OpTarget[1]->group();
+    group->setExclusive(false);  // so that every option can be unchosen at once
+    for (int i = 1; i <= 5; ++i) OpTarget[i]->setChecked(m_.Options[i].Selected);
     group->setExclusive(true);
 }
 
@@ -648,7 +660,7 @@ bool Form1::KeyUp(int key) {
         if (frmPopup->isVisible()) {
             cmdPopup[1]->click();
         } else {
-            Briefing(m_);
+            Briefing(m_, LbDate->text().toStdString());
         }
         return true;
     case Qt::Key_B: return press(CmdBattle, b.Battle);

@@ -129,6 +129,7 @@ private:
     void ShowLogLines();
     void LoadBackground(const char* file);
     void cmdPopup_Click(int index);
+    void ShowOptionChecks();  // the options' check marks, from Module1::Options
 
     Module1& m_;
     QString gameDir_;
@@ -137,6 +138,7 @@ private:
     frmTrade* trade_ = nullptr;
     ServiceStation* station_ = nullptr;
     QString popupTag_;
+    bool targetInfoShown_ = false;  // the destination panel shows Target, not "Choose target..."
     std::vector<QEventLoop*> popupLoops_;  // every popup waiting, innermost last
 };
 

@@ -1,7 +1,5 @@
 #include "main/popup.h"
 
-#include "main/view.h"
-
 namespace zv {
 
 bool Popup(Module1& m, const std::string& titleE, const std::string& titleR, const std::string& textE,
@@ -15,7 +13,7 @@ bool Popup(Module1& m, const std::string& titleE, const std::string& titleR, con
     return yes;
 }
 
-std::string BriefingTextRus(const Module1& m) {
+std::string BriefingTextRus(const std::string& dateShown) {
     const char* crlf = "\r\n";
     return std::string("Скоро взорвется сверхновая звезда...") + crlf +
            "На ее месте образуется черная дыра. Гравитационное поле будет расти." + crlf + crlf +
@@ -24,9 +22,11 @@ std::string BriefingTextRus(const Module1& m) {
            crlf +
            "Эту планету не так легко найти. Все что известно о ее местонахождении: это один из самых удаленных "
            "секторов от черной дыры." +
-           crlf + "Часики тикают. Осталось " + DateLine(m) + crlf + crlf + "Желаем успеха!";
+           crlf + "Часики тикают. Осталось " + dateShown + crlf + crlf + "Желаем успеха!";
 }
 
-void Briefing(Module1& m) { Popup(m, "Briefing", "Ваша миссия", "You", BriefingTextRus(m), 1); }
+void Briefing(Module1& m, const std::string& dateShown) {
+    Popup(m, "Briefing", "Ваша миссия", "You", BriefingTextRus(dateShown), 1);
+}
 
 }  // namespace zv

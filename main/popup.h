@@ -12,8 +12,10 @@ namespace zv {
 bool Popup(Module1& m, const std::string& titleE, const std::string& titleR, const std::string& textE,
            const std::string& textR, int size = 0);
 
-// The briefing that Space opens while no popup is shown.
-void Briefing(Module1& m);
-std::string BriefingTextRus(const Module1& m);
+// The briefing that Space opens while no popup is shown. It quotes the date line as the
+// main screen shows it at that moment (`dateShown`), which a market trade may have left
+// behind the clock until the next redraw.
+void Briefing(Module1& m, const std::string& dateShown);
+std::string BriefingTextRus(const std::string& dateShown);
 
 }  // namespace zv

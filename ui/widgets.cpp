@@ -71,15 +71,13 @@ void Disc::SetColour(QColor c) {
 }
 
 void Disc::paintEvent(QPaintEvent*) {
+    // One flat colour, edge included: a shade laid over the screen then lightens the whole
+    // planet alike and never melts part of it into the sky.
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    QRadialGradient g(QPointF(width() * 0.35, height() * 0.35), width() * 0.75);
-    g.setColorAt(0, colour_.lighter(170));
-    g.setColorAt(0.6, colour_);
-    g.setColorAt(1, colour_.darker(250));
-    p.setBrush(g);
-    p.setPen(QPen(colour_.lighter(130), 1));
-    p.drawEllipse(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+    p.setBrush(colour_);
+    p.setPen(Qt::NoPen);
+    p.drawEllipse(QRectF(rect()));
 }
 
 FitLabel::FitLabel(QWidget* parent, int pixelSize, bool bold) : QLabel(parent), pixelSize_(pixelSize), bold_(bold) {

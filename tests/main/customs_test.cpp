@@ -141,7 +141,6 @@ TEST(Customs, BlockadeFine) {
         for (int i = 0; i < 4; ++i) g.dice.Face(i + 1, 8);
         g.screen.answers = {false};
         if (law == 3) g.dice.Face(6, 6);  // the search that follows passes by
-        if (law == 1) g.m.BattleOpen = false;
         Block(g.m);
         const std::string fine = law == 3 ? " 250" : " 500";
         ASSERT_EQ(g.screen.popups.size(), 1u);
@@ -182,6 +181,7 @@ TEST(Customs, BlockadeOutcomes) {
     };
     for (const Case& c : cases) {
         Game g = Patrolled(c.law);
+        g.m.Planets[Beta].Fields[8] = "1";  // a route from Beta to its own place: only the blockade leaves it out
         const int fine = c.law == 3 ? 300 : 500;  // an empty hold
         const int32_t cash = c.answer == Short ? fine : 1000;  // cash equal to the fine is too little
         g.m.Ship.Cash = cash;
@@ -204,7 +204,8 @@ TEST(Customs, BlockadeOutcomes) {
         EXPECT_EQ(g.Hours(), c.hours) << where;
         EXPECT_EQ(g.screen.calls["ShowBattle"], c.battle ? 1 : 0) << where;
         EXPECT_EQ(g.m.PirateCount, 4) << where;
-        EXPECT_FALSE(g.m.Options[3].Visible && g.m.Options[3].Tag == "3") << where;
+        EXPECT_TRUE(g.m.Options[1].Visible) << where;   // Alpha
+        EXPECT_FALSE(g.m.Options[2].Visible) << where;  // Beta, blockaded
         EXPECT_TRUE(g.screen.answers.empty()) << where;
         EXPECT_EQ(g.dice.Left(), 0u) << where;
     }

@@ -289,7 +289,9 @@ TEST(FuelCrack, EnergyToFuel) {
     }
 }
 
-// The market opens from the dock only.
+// The Trade button shows the market and makes no test of its own. That it is offered in the
+// dock only is checked by View.ButtonsOfferedInEachState, and the key T by
+// MainScreen.LettersActOnlyWhileTheirButtonIsShown.
 TEST(Trade, OpensTheMarket) {
     Game g;
     CmdTrade_Click(g.m);

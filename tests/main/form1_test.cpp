@@ -11,6 +11,8 @@
 
 #include "main/form1.h"
 #include "main/popup.h"
+#include "main/view.h"
+#include "state/catalogue.h"
 #include "resources/pictures.h"
 #include "main/servicestation.h"
 #include "market/frmtrade.h"
@@ -104,6 +106,86 @@ TEST_F(MainScreen, SpaceOpensTheBriefingAndAnswersIt) {
     EXPECT_EQ(m.GameState, StDock);
     EXPECT_FALSE(form->PopupOpen());
     EXPECT_TRUE(form->CMD_Start->isVisibleTo(form.get()));
+}
+
+// A market trade passes hours without redrawing the main screen: the briefing quotes the date
+// line the player sees, not the clock.
+TEST_F(MainScreen, TheBriefingQuotesTheDateLineAsShown) {
+    form->show();
+    m.Ship.Cash = 5000;
+    Release(Qt::Key_T);
+    form->Market()->SelectGoods(1);
+    form->Market()->SelectHold(1);
+    form->Market()->txtQ()->setText("1");
+    form->Market()->CmdBuy()->click();
+    ASSERT_EQ(m.Ship.CargoQty[1], 1);
+    const QString shown = form->LbDate->text();
+    ASSERT_NE(shown.toStdString(), DateLine(m));  // the clock has moved on since the redraw
+    QString text;
+    QTimer::singleShot(50, [&] {
+        text = form->LbPopup->text();
+        form->cmdPopup[1]->click();
+    });
+    Release(Qt::Key_Space);
+    EXPECT_TRUE(text.contains("Часики тикают. Осталось " + shown + "\n")) << text.toStdString();
+}
+
+// The disc is one flat colour, so the popup's shade lightens all of it alike and no part of
+// it sinks into the sky.
+TEST_F(MainScreen, ThePlanetIsOneColourUnderTheShadeToo) {
+    form->show();
+    const QColor planet = GameColor(PlanetColor[KindIndex(m.Planets[2].Kind())]);
+    const QColor lit = GameColor(PlanetColor[KindIndex(m.Planets[2].Kind())] | 0x3F3F3F);
+    ASSERT_EQ(form->ShPlanet->geometry(), QRect(300, 100, 500, 500));
+    // Points of the disc that no control covers: its left, top, right and lower middle.
+    const QPoint points[] = {{330, 350}, {550, 120}, {780, 350}, {550, 430}, {420, 200}, {680, 540}};
+    QImage plain = form->grab().toImage();
+    form->ShShadow->show();
+    form->ShShadow->raise();
+    QImage shaded = form->grab().toImage();
+    form->ShShadow->hide();
+    for (QPoint p : points) {
+        EXPECT_EQ(plain.pixelColor(p), planet) << p.x() << "," << p.y();
+        EXPECT_EQ(shaded.pixelColor(p), lit) << p.x() << "," << p.y();
+    }
+}
+
+// The destination panel: a refused click on an option undoes only its own check mark, and a
+// language switch writes the panel again in the new language.
+TEST_F(MainScreen, TheDestinationPanelKeepsItsChoiceAndFollowsTheLanguage) {
+    form->show();
+    std::vector<int> shown;
+    for (int i = 1; i <= 4; ++i)
+        if (m.Options[i].Visible) shown.push_back(i);
+    ASSERT_GE(shown.size(), 2u);
+    const int option = shown[0], other = shown[1];
+    EXPECT_EQ(form->LB_TargetInfo->text(), "Выберете пункт назначения...");
+    form->CmdLang_Click();
+    EXPECT_EQ(form->LB_TargetInfo->text(), "Choose target...");
+    form->CmdLang_Click();
+
+    form->OpTarget[option]->click();
+    ASSERT_EQ(m.TargetOption, option);
+    const QString name = QString::fromStdString(m.Target.Name);
+    const QString distance = QString::number(m.Target.Dist);
+    EXPECT_EQ(form->LB_TargetInfo->text(), "Название: " + name + "\nДистанция: " + distance);
+    ASSERT_FALSE(form->ITarget[1]->pixmap().isNull());
+
+    // Refused in flight: the choice, the panel and its icons stay.
+    m.GameState = StJump;
+    form->OpTarget[other]->click();
+    EXPECT_EQ(m.TargetOption, option);
+    EXPECT_FALSE(form->OpTarget[other]->isChecked());
+    EXPECT_TRUE(form->OpTarget[option]->isChecked());
+    EXPECT_EQ(form->LB_TargetInfo->text(), "Название: " + name + "\nДистанция: " + distance);
+    EXPECT_FALSE(form->ITarget[1]->pixmap().isNull());
+    EXPECT_FALSE(form->ITarget[2]->pixmap().isNull());
+
+    form->CmdLang_Click();
+    EXPECT_EQ(form->LB_TargetInfo->text(), "Name: " + name + "\nDistance: " + distance);
+    EXPECT_FALSE(form->ITarget[1]->pixmap().isNull());
+    form->CmdLang_Click();
+    EXPECT_EQ(form->LB_TargetInfo->text(), "Название: " + name + "\nДистанция: " + distance);
 }
 
 TEST_F(MainScreen, LettersActOnlyWhileTheirButtonIsShown) {

@@ -4,6 +4,7 @@
 #include "main/customs.h"
 #include "main/jump.h"
 #include "main/view.h"
+#include "state/clock.h"
 
 using namespace zv;
 using namespace zv::test;
@@ -315,9 +316,63 @@ TEST(Jump, HuntersAttackingAtTheStartStopTheFirstStep) {
     EXPECT_EQ(g.dice.Left(), 0u);
 }
 
-TEST(Jump, SectorMapButtonOpensTheMap) {
+// The sector map's button, offered in every state, asks the screen for the map and does
+// nothing else: no time, no dice, no line, no other redraw.
+TEST(Jump, SectorMapButtonAsksTheScreenForTheMap) {
+    for (int16_t state : {StDock, StJump, StMerchant, StCombat, StBlocked, StInSpace, StPopup}) {
+        Game g;
+        g.m.GameState = state;
+        g.screen.calls.clear();
+        g.Mark();
+        CmdJumpSector_Click(g.m);
+        EXPECT_EQ(g.screen.calls, (std::map<std::string, int>{{"ShowSectorMap", 1}})) << state;
+        EXPECT_TRUE(g.screen.log.empty()) << state;
+        EXPECT_EQ(g.m.GameState, state);
+        EXPECT_EQ(g.Hours(), 0) << state;
+    }
+}
+
+// Arrival loads the planet reached before it rolls the prices, so that the new planet's law
+// level decides what is banned: Alpha (law 1) bans goods 7 to 10, Beta (law 2) only 9 and 10.
+TEST(Jump, ArrivalRollsThePricesOfThePlanetReached) {
+    struct Case {
+        int16_t from, to;
+        bool goods7, goods9;
+    } cases[] = {{Alpha, Beta, true, false}, {Beta, Alpha, false, false}, {Alpha, Gamma, true, true}};
+    for (const Case& c : cases) {
+        Game g;
+        g.m.Ship.Planet = c.from;
+        LoadCurPlanet(g.m);
+        g.UnderWay(c.to, 1);
+        g.PriceRoll();
+        CMD_Start_Click(g.m);
+        ASSERT_EQ(g.m.CurPlanet.Id, c.to);
+        for (int k = 1; k <= 3; ++k) {
+            EXPECT_EQ(g.m.Prices[7][k] != 0, c.goods7) << c.from << "->" << c.to << " kind " << k;
+            EXPECT_EQ(g.m.Prices[9][k] != 0, c.goods9) << c.from << "->" << c.to << " kind " << k;
+        }
+        EXPECT_EQ(g.dice.Left(), 0u);
+    }
+}
+
+// A flight roll throws its die before its hours pass: on the day the star explodes, the
+// explosion's dice come after the flight's.
+TEST(Jump, TheFlightDieComesBeforeItsHours) {
     Game g;
-    CmdJumpSector_Click(g.m);
-    EXPECT_EQ(g.screen.calls["ShowSectorMap"], 1);
-    EXPECT_TRUE(g.screen.log.empty());
+    g.UnderWay(Beta, 2);  // law level 2
+    g.m.StarDate = Deadline;
+    g.m.DayHour = 2;      // three hours roll the calendar past 1 January
+    g.dice.Face(1, 6);    // the flight: an asteroid
+    g.dice.Face(2, 2);    // the hole's corner: 9, 9
+    g.dice.Face(2, 2);
+    g.dice.Face(1, 2);    // the escape sector: 1, 1
+    g.dice.Face(1, 2);
+    FlyStep(g.m);
+    EXPECT_EQ(g.Lines(), (Lines{"Ths star exploded!", "You need to find and buy an ", "intergalactic engine!",
+                                "Asteroid", "No Scoops"}));
+    EXPECT_EQ(g.m.HoleX, 9);
+    EXPECT_EQ(g.m.HoleY, 9);
+    EXPECT_EQ(g.m.ExitX, 1);
+    EXPECT_EQ(g.m.ExitY, 1);
+    EXPECT_EQ(g.dice.Left(), 0u);
 }

@@ -252,20 +252,24 @@ TEST(Popup, HoldsState111AndRestoresTheStateBefore) {
     g.m.screen = &screen;
     g.m.LangRus = true;
     g.m.GameState = StDock;
-    Briefing(g.m);
+    Briefing(g.m, DateLine(g.m));
     EXPECT_EQ(screen.seen, StPopup);
     EXPECT_EQ(g.m.GameState, StDock);
 }
 
+// The briefing quotes the date line it is given, whatever the clock says meanwhile.
 TEST(Popup, TheBriefing) {
     Game g;
-    g.screen.answers = {true};
-    Briefing(g.m);
+    g.screen.answers = {true, true};
+    Briefing(g.m, "01h:10d:19w before the star explosion");
     EXPECT_EQ(g.screen.popups[0].title, "Briefing");
     EXPECT_EQ(g.screen.popups[0].text, "You");
     EXPECT_EQ(g.screen.popups[0].size, 1);
     g.m.LangRus = true;
-    std::string ru = BriefingTextRus(g.m);
+    g.m.DayHour = 7;
+    Briefing(g.m, "01ч:10д:19н до взрыва звезды");
+    EXPECT_EQ(g.screen.popups[1].title, "Ваша миссия");
+    const std::string& ru = g.screen.popups[1].text;
     EXPECT_EQ(ru.rfind("Скоро взорвется сверхновая звезда...\r\n", 0), 0u);
     EXPECT_NE(ru.find("Часики тикают. Осталось 01ч:10д:19н до взрыва звезды\r\n\r\nЖелаем успеха!"), std::string::npos);
     EXPECT_NE(ru.find("\r\n\r\nВам нада"), std::string::npos);
