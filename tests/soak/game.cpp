@@ -164,7 +164,9 @@ std::vector<Action> Game::Offered() {
     return out;
 }
 
-Game::Saved Game::Save() const { return {m, market, station, autoRefuel, mapOpen, boxes, popups, battlesAsked, logged}; }
+Game::Saved Game::Save() const {
+    return {m, market, station, autoRefuel, mapOpen, dateShown_, boxes, popups, battlesAsked, logged};
+}
 
 void Game::Restore(const Saved& s) {
     m = s.m;
@@ -172,6 +174,7 @@ void Game::Restore(const Saved& s) {
     station = s.station;
     autoRefuel = s.autoRefuel;
     mapOpen = s.mapOpen;
+    dateShown_ = s.dateShown;
     boxes = s.boxes;
     popups = s.popups;
     battlesAsked = s.battlesAsked;
@@ -211,7 +214,7 @@ void Game::SectorMapButton() { CmdJumpSector_Click(m); }
 
 void Game::Briefing() {
     Require(!PopupOpen(), "Space: briefing");
-    zv::Briefing(m);
+    zv::Briefing(m, dateShown_);
 }
 
 std::vector<int> Game::DestinationsShown() const {
@@ -366,6 +369,7 @@ bool Game::AskPopup(const std::string& title, const std::string& text, int size)
 }
 
 void Game::ShowAll() {
+    dateShown_ = DateLine(m);
     if (m.GameState != StDock) station.open = false;  // the station's frame hides outside the dock
 }
 

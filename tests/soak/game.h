@@ -174,6 +174,7 @@ private:
     const std::vector<PlanetRow>& world_;
     Dice& dice_;
     int popupDepth_ = 0;
+    std::string dateShown_;  // the date line as the last redraw wrote it
 };
 
 struct Game::Saved {
@@ -181,6 +182,7 @@ struct Game::Saved {
     MarketView market;
     StationView station;
     bool autoRefuel, mapOpen;
+    std::string dateShown;
     std::vector<std::string> boxes;
     long popups, battlesAsked;
     std::map<std::string, long> logged;
