@@ -23,6 +23,7 @@
 #include "main/prices.h"
 #include "main/view.h"
 #include "resources/pictures.h"
+#include "sectormap/frmsectormap.h"
 #include "state/catalogue.h"
 #include "state/numbers.h"
 #include "state/worldtable.h"
@@ -385,6 +386,7 @@ void Form1::ConnectButtons() {
 void Form1::Form_Load() {
     NewGame(m_);
     trade_ = new frmTrade(m_, this);  // hidden until Trade
+    map_ = new frmSectorMap(m_, QDir(gameDir_).filePath(pictures::CardsFile), this);  // hidden until M
     CmdLang_Click();  // the game starts in Russian
     LoadCurPlanet(m_);
     Show_Target(m_, m_.Ship.Planet);
@@ -630,7 +632,15 @@ void Form1::ShowBattle() {
     // The battle window is still to come in this version of the game.
     QMessageBox::information(this, "Zarnel Vossa+", "The battle window is not built yet in this version of the game.");
 }
-void Form1::ShowSectorMap() {}
+void Form1::ShowSectorMap() {
+    map_->show();
+    map_->raise();
+    map_->activateWindow();
+}
+
+void Form1::HideSectorMap() { map_->hide(); }
+
+void Form1::PressJump() { CMD_Start_Click(m_); }
 
 // ---- the language, the log, the keys ----
 

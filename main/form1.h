@@ -23,6 +23,7 @@
 
 namespace zv {
 
+class frmSectorMap;
 class frmTrade;
 class ServiceStation;
 
@@ -49,6 +50,8 @@ public:
     void HideMarket() override;
     void ShowBattle() override;
     void ShowSectorMap() override;
+    void HideSectorMap() override;
+    void PressJump() override;
 
     [[noreturn]] void Quit() override;
     // Ends the program at once, from any depth of waits.
@@ -109,6 +112,7 @@ public:
     QTimer* Timer1;
 
     frmTrade* Market() const { return trade_; }
+    frmSectorMap* SectorMap() const { return map_; }
     ServiceStation* Station() const { return station_; }
     MessageLog& Log() { return log_; }
     const QPixmap& Background() const { return background_; }
@@ -136,6 +140,7 @@ private:
     MessageLog log_;
     QPixmap background_;
     frmTrade* trade_ = nullptr;
+    frmSectorMap* map_ = nullptr;
     ServiceStation* station_ = nullptr;
     QString popupTag_;
     bool targetInfoShown_ = false;  // the destination panel shows Target, not "Choose target..."

@@ -55,6 +55,10 @@ public:
     virtual void HideMarket() = 0;
     virtual void ShowBattle() = 0;
     virtual void ShowSectorMap() = 0;
+    virtual void HideSectorMap() = 0;
+    // Presses the main screen's Jump button, as a click would: the sector map hands its
+    // intersector jump over to the jump cycle this way.
+    virtual void PressJump() = 0;
 };
 
 }  // namespace zv

@@ -29,6 +29,8 @@ public:
     void HideMarket() override {}
     void ShowBattle() override {}
     void ShowSectorMap() override {}
+    void HideSectorMap() override {}
+    void PressJump() override {}
 };
 
 // A fixed roll of the dice, so that the pictures are the same each time.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -55,6 +56,12 @@ public:
     void HideMarket() override { ++calls["HideMarket"]; }
     void ShowBattle() override { ++calls["ShowBattle"]; }
     void ShowSectorMap() override { ++calls["ShowSectorMap"]; }
+    void HideSectorMap() override { ++calls["HideSectorMap"]; }
+    // Counts the press; a test that wants the jump flown wires the real rule in `onPressJump`.
+    void PressJump() override {
+        ++calls["PressJump"];
+        if (onPressJump) onPressJump();
+    }
 
     struct Asked {
         std::string title, text;
@@ -65,6 +72,7 @@ public:
     std::deque<bool> answers;  // the player's answers to the popups, in order
     std::vector<Asked> popups;
     std::map<std::string, int> calls;
+    std::function<void()> onPressJump;
 };
 
 // A game wired to the fakes.

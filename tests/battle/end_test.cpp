@@ -1,0 +1,206 @@
+#include <gtest/gtest.h>
+
+#include "battle_kit.h"
+
+using namespace zv;
+using namespace zv::test;
+
+namespace {
+
+// A battle on the way to Beta with an escape pod fitted and 11 frags.
+struct Rescue : BattleGame {
+    Rescue() {
+        UnderWay(Beta, 2, StCombat);
+        m.Ship.EscapePod = true;
+        m.Ship.Laser = 3;
+        m.Ship.Frags = 11;
+        m.Ship.Rank = 2;
+        m.Ship.Cash = 700;
+        m.Convoy = true;
+        Open({Foe(5)}, {{17, 17, 1}});
+        PriceRoll();
+    }
+};
+
+}  // namespace
+
+TEST(BattleLoss, TheEscapePodBringsTheCommanderToThePlanet) {
+    Rescue g;
+    bool podStillFitted = false, overAlready = false;
+    int16_t stateDuring = 0;
+    g.view.duringPopup = [&] {
+        podStillFitted = g.m.Ship.EscapePod;
+        overAlready = g.b.BattleOver;
+        stateDuring = g.m.GameState;
+    };
+    EXPECT_THROW(g.b.DamageItem(1, 6), Battle::Stopped);
+
+    ASSERT_EQ(g.view.popups.size(), 1u);
+    EXPECT_EQ(g.view.popups[0].title, "Ship destroyed!");
+    EXPECT_EQ(g.view.popups[0].text, "You save on escape pod!");
+    EXPECT_EQ(g.view.popups[0].size, 1);
+    EXPECT_TRUE(podStillFitted);  // the popup comes before the new ship
+    EXPECT_TRUE(overAlready);     // and after the battle is marked over
+    EXPECT_EQ(stateDuring, StPopup);
+
+    EXPECT_FALSE(g.m.Ship.EscapePod);
+    EXPECT_EQ(g.m.Ship.Laser, 1);
+    EXPECT_EQ(g.m.Ship.Frags, 1);
+    EXPECT_EQ(g.m.Ship.Rank, 1);
+    EXPECT_EQ(g.m.Ship.Cash, 700);
+    EXPECT_EQ(g.m.Target.Dist, 0);
+    EXPECT_EQ(g.m.CurPlanet.Id, Beta);
+    EXPECT_EQ(g.m.GameState, StDock);
+    EXPECT_EQ(g.m.PirateCount, 0);
+    EXPECT_EQ(g.m.Pirates[1].Name, "");
+    EXPECT_FALSE(g.m.Convoy);
+    EXPECT_FALSE(g.m.BattleOpen);
+    EXPECT_EQ(g.view.closes, 1);
+    EXPECT_EQ(g.dice.Left(), 0u);  // the prices were rolled
+    EXPECT_EQ(g.Lines(), (Lines{"You have reached the rank Harmless", "Jump complete", "You have received a new ship"}));
+    EXPECT_EQ(g.screen.log[1].clr, ClrGreen);
+    EXPECT_EQ(g.screen.log[2].clr, ClrGreen);
+    EXPECT_GE(g.screen.calls["ShowDestinations"], 1);
+    EXPECT_EQ(g.screen.calls["ShowEncPirate"], 1);
+}
+
+TEST(BattleLoss, TenFragsOrFewerStay) {
+    for (int16_t frags : {0, 7, 10}) {
+        Rescue g;
+        g.m.Ship.Frags = frags;
+        g.m.Ship.Rank = frags >= 5 ? 2 : 1;
+        EXPECT_THROW(g.b.DamageItem(1, 9), Battle::Stopped);
+        EXPECT_EQ(g.m.Ship.Frags, frags);
+    }
+}
+
+TEST(BattleLoss, RussianRescueTexts) {
+    Rescue g;
+    g.m.LangRus = true;
+    EXPECT_THROW(g.b.DamageItem(1, 9), Battle::Stopped);
+    EXPECT_EQ(g.view.popups[0].title, "Ваш корабль уничтожен!");
+    EXPECT_EQ(g.screen.log.back().mmr, "Вам выдан новый корабль без улучшений");
+}
+
+// Without a pod, or in open space, the battle ends and then the game.
+TEST(BattleLoss, TheShipLostEndsTheGame) {
+    struct Case {
+        bool pod;
+        int16_t planet;
+    } cases[] = {{false, Beta}, {true, OpenSpaceLine}, {false, OpenSpaceLine}};
+    for (const Case& c : cases) {
+        Rescue g;
+        g.m.Ship.EscapePod = c.pod;
+        g.m.Ship.Planet = c.planet;
+        try {
+            g.b.DamageItem(1, 6);
+            ADD_FAILURE() << "the game went on";
+        } catch (const GameEnded& e) {
+            EXPECT_EQ(e.mm, "You die!");
+            EXPECT_EQ(e.mmr, "Ваше путешествие закончилось. Ваш корабль уничтожен. Вы погибли!");
+        }
+        EXPECT_TRUE(g.view.popups.empty());
+        EXPECT_EQ(g.m.GameState, StJump);
+        EXPECT_EQ(g.m.PirateCount, 0);
+        EXPECT_EQ(g.view.closes, 1);
+        EXPECT_EQ(g.m.Ship.Laser, 3);  // no new ship
+    }
+}
+
+// A rescue inside an action: nothing of the step runs after the strike.
+TEST(BattleLoss, NothingOfTheActionRunsAfterTheRescue) {
+    Rescue g;
+    g.b.Turn.Shield = 4;
+    g.b.NewRocket(2, 2);
+    g.Put(3, {10, 9, 1});  // a rocket just ahead
+    const int moves = g.b.Turn.Moves;
+    g.b.Actions(9);
+    EXPECT_TRUE(g.b.BattleOver);
+    EXPECT_FALSE(g.b.Busy);
+    EXPECT_EQ(g.b.Turn.Moves, moves);
+    EXPECT_EQ(g.m.GameState, StDock);
+    EXPECT_EQ(g.view.closes, 1);
+}
+
+TEST(BattleRetreat, PriceAndQuestion) {
+    struct Case {
+        int16_t rank, count;
+        bool russian;
+        std::string title, text;
+    } cases[] = {
+        {1, 1, false, "Retreat", "You want to get out of the fight by paying  100Cr ?"},
+        {2, 2, true, "Отступление", "Заплатите  400Cr, чтобы выйти из боя ?"},
+        {6, 4, false, "Retreat", "You want to get out of the fight by paying  2400Cr ?"},
+        {3, 3, false, "Retreat", "You want to get out of the fight by paying  900Cr ?"},
+    };
+    for (const Case& c : cases) {
+        BattleGame g;
+        g.m.LangRus = c.russian;
+        g.m.Ship.Rank = c.rank;
+        std::vector<ShipTemplate> foes(static_cast<size_t>(c.count), Foe(5));
+        g.Open(foes);
+        g.view.retreatAnswers = {false};
+        EXPECT_FALSE(g.b.QueryUnload());
+        ASSERT_EQ(g.view.retreats.size(), 1u);
+        EXPECT_EQ(g.view.retreats[0].title, c.title);
+        EXPECT_EQ(g.view.retreats[0].text, c.text);
+        EXPECT_EQ(g.b.RetreatPrice(), c.rank * 100 * c.count);
+        EXPECT_FALSE(g.b.BattleOver);  // Cancel changes nothing
+        EXPECT_TRUE(g.view.log.empty());
+    }
+}
+
+TEST(BattleRetreat, PaidOutOfTheCash) {
+    struct Case {
+        int32_t cash;
+        bool leaves;
+        int32_t after;
+    } cases[] = {{1000, true, 800}, {200, true, 0}, {199, false, 199}};
+    for (const Case& c : cases) {
+        BattleGame g;
+        g.m.Ship.Rank = 2;
+        g.m.Ship.Cash = c.cash;
+        g.m.Convoy = true;
+        g.Open({Foe(5)}, {{17, 17, 1}}, true);
+        g.view.retreatAnswers = {true};
+        EXPECT_EQ(g.b.QueryUnload(), c.leaves) << c.cash;
+        EXPECT_EQ(g.m.Ship.Cash, c.after);
+        EXPECT_EQ(g.b.BattleOver, c.leaves);
+        if (c.leaves) {
+            EXPECT_EQ(g.m.GameState, StJump);
+            EXPECT_EQ(g.m.AlliesCount, 0);
+            EXPECT_EQ(g.m.Allies[1].Name, "");
+            EXPECT_FALSE(g.m.Convoy);
+            EXPECT_EQ(g.view.closes, 1);
+            EXPECT_EQ(g.screen.calls["ShowAll"], 1);
+            EXPECT_EQ(g.screen.calls["ShowEncPirate"], 1);
+            EXPECT_TRUE(g.b.QueryUnload());  // the close that follows asks nothing
+            EXPECT_EQ(g.view.retreats.size(), 1u);
+        } else {
+            ExpectOneLine(g.view, "No cash", "Нет денег", ClrWhite);
+            EXPECT_EQ(g.m.GameState, StCombat);
+        }
+    }
+}
+
+TEST(BattleRetreat, TheNextCloseAsksTheNewPrice) {
+    BattleGame g;
+    g.m.Ship.Cash = 50;
+    g.Open({Foe(5), Foe(5)});
+    g.view.retreatAnswers = {true, true};
+    EXPECT_FALSE(g.b.QueryUnload());
+    g.m.Ship.Rank = 3;
+    EXPECT_FALSE(g.b.QueryUnload());
+    EXPECT_EQ(g.view.retreats[1].text, "You want to get out of the fight by paying  600Cr ?");
+}
+
+TEST(BattleRetreat, EndBattleRunsOnce) {
+    BattleGame g;
+    g.Open({Foe(5)});
+    g.b.EndBattle(StJump);
+    g.m.GameState = StDock;
+    g.b.EndBattle(StJump);
+    EXPECT_EQ(g.m.GameState, StDock);
+    EXPECT_EQ(g.view.closes, 1);
+    EXPECT_EQ(g.screen.calls["ShowAll"], 1);
+}
