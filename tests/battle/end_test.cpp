@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "battle_kit.h"
+#include "main/docking.h"
+#include "main/jump.h"
 
 using namespace zv;
 using namespace zv::test;
@@ -203,4 +205,38 @@ TEST(BattleRetreat, EndBattleRunsOnce) {
     EXPECT_EQ(g.m.GameState, StDock);
     EXPECT_EQ(g.view.closes, 1);
     EXPECT_EQ(g.screen.calls["ShowAll"], 1);
+}
+
+// The main screen's Jump is live beside a merchant's fight (state 4): the jump may reach its
+// planet, and the ship dock, before the battle ends. The end then leaves the ship where it is
+// instead of putting it back into a jump with nothing left to fly.
+TEST(BattleEnd, AJumpFlownToItsEndBesideTheBattleStaysEnded) {
+    struct Case {
+        const char* name;
+        int presses;  // Jump presses on the main screen during the battle
+        bool dock;
+        int16_t after;
+    } cases[] = {
+        {"still under way", 1, false, StJump},
+        {"arrived", 2, false, StInSpace},
+        {"docked", 2, true, StDock},
+    };
+    for (const Case& c : cases) {
+        BattleGame g;
+        g.UnderWay(Beta, 2, StMerchant);
+        g.m.Ship.Cash = 1000;
+        g.Open({Foe(5)}, {{17, 17, 1}}, true);
+        g.dice.Face(3, 6);  // the step's flight event: nothing on the way to Beta
+        if (c.presses == 2) g.PriceRoll();
+        for (int i = 0; i < c.presses; ++i) CMD_Start_Click(g.m);
+        if (c.dock) {
+            g.dice.Face(6, 6);  // no customs patrol
+            CmdDocking_Click(g.m, false);
+        }
+        g.view.retreatAnswers = {true};
+        EXPECT_TRUE(g.b.QueryUnload()) << c.name;
+        EXPECT_EQ(g.m.GameState, c.after) << c.name;
+        EXPECT_EQ(g.m.Target.Dist, 2 - c.presses) << c.name;
+        EXPECT_EQ(g.dice.Left(), 0u) << c.name;
+    }
 }

@@ -107,7 +107,7 @@ void Commander::Turn() {
             ++rec_.jettisons;
             Do("Cargo/2", [this] { game_.Cargo2(); });
         } else if (b.Battle) {
-            Do("Battle", [this] { game_.Battle(); });
+            Do("Battle", [this] { game_.BattleButton(); });
         } else {
             throw Cannot{"a fight with neither Battle nor Cargo/2 offered"};
         }

@@ -12,6 +12,7 @@
 #include "main/prices.h"
 #include "main/view.h"
 #include "market/trade.h"
+#include "sectormap/intersector.h"
 #include "state/worldtable.h"
 
 namespace zv::soak {
@@ -45,6 +46,7 @@ namespace {
 
 using Sink = std::vector<Action>;
 
+
 // Adds a plain action, offered when `on`.
 void Add(Sink& out, bool on, const char* name, Game& g, void (Game::*act)(), double weight = 1) {
     if (on) out.push_back({name,
@@ -65,7 +67,7 @@ void OfferMainScreen(Game& g, Sink& out) {
     Add(out, b.ServiceS, "Service", g, &Game::Service);
     Add(out, b.BuyFuel, "1 Fuel", g, &Game::BuyFuel);
     Add(out, b.FuelCrack, "Energy -> Fuel", g, &Game::FuelCrack);
-    Add(out, b.Battle, "Battle", g, &Game::Battle);
+    Add(out, b.Battle, "Battle", g, &Game::BattleButton);
     Add(out, b.Cargo2, "Cargo/2", g, &Game::Cargo2);
     Add(out, true, "Sector map", g, &Game::SectorMapButton, ViewOnly);
     Add(out, true, "Auto refueling", g, &Game::ToggleAutoRefuel, ViewOnly);
@@ -120,7 +122,56 @@ void OfferStation(Game& g, Sink& out) {
     Add(out, true, "Station buy", g, &Game::StationBuy);
 }
 
-void OfferSectorMap(Game& g, Sink& out) { Add(out, g.mapOpen, "Map Esc", g, &Game::MapEsc, ViewOnly); }
+// The sector map: picks (mostly of the sectors next to the ship's, where a pick opens the
+// panel), the panel's arrival planets and Jump, a click beside the cards, Esc. The scroll
+// buttons move only the view.
+void OfferSectorMap(Game& g, Sink& out) {
+    if (!g.mapOpen) return;
+    out.push_back({"Map pick", [&g](Rng& r) {
+                       int i = 1 + r.Below(SectorCount);
+                       if (r.Below(10) < 7) {  // a neighbour, diagonals included
+                           const int c = std::clamp(g.m.Ship.SectorX + r.Below(3) - 1, 1, GalaxySize);
+                           const int row = std::clamp(g.m.Ship.SectorY + r.Below(3) - 1, 1, GalaxySize);
+                           i = SectorIndex(c, row);
+                       }
+                       g.MapPick(i);
+                       return std::to_string(i);
+                   }});
+    for (int n = 1; n <= 2; ++n)
+        if (g.panel.Visible && g.panel.Options[static_cast<size_t>(n)].Visible)
+            out.push_back({"Map arrival " + std::to_string(n), [&g, n](Rng&) {
+                               g.MapArrival(n);
+                               return std::string();
+                           }});
+    Add(out, g.panel.Visible && g.panel.JumpVisible, "Map jump", g, &Game::MapJump);
+    Add(out, true, "Map background", g, &Game::MapBackground, ViewOnly);
+    Add(out, true, "Map Esc", g, &Game::MapEsc, ViewOnly);
+}
+
+// The battle window: the action buttons it shows, the end of turn (both disabled while the
+// end of turn runs), its close button, and the moves of the mouse and the focus.
+void OfferBattle(Game& g, Sink& out) {
+    const zv::Battle* b = g.CurrentBattle();
+    if (!b) return;
+    if (!b->TurnEnding) {
+        const auto offered = b->Offered();
+        for (int i = 0; i < ButtonCount; ++i)
+            if (offered[static_cast<size_t>(i)])
+                out.push_back({"Battle button " + std::string(ButtonScript[static_cast<size_t>(i)]), [&g, i](Rng&) {
+                                   g.BattleAction(i);
+                                   return std::string();
+                               }});
+        Add(out, true, "End turn", g, &Game::BattleEndTurn, 2);
+    }
+    Add(out, true, "Battle close", g, &Game::BattleClose, 0.3);
+    Add(out, true, "Battle again active", g, &Game::BattleActivate, ViewOnly);
+    out.push_back({"Battle hover", [&g](Rng& r) {
+                       const int i = r.Below(ButtonCount);
+                       g.BattleHover(i);
+                       return std::to_string(i);
+                   },
+                   ViewOnly});
+}
 
 // One row per subsystem: what each offers the player at this moment.
 struct Source {
@@ -130,11 +181,61 @@ struct Source {
 const Source Sources[] = {
     {"main screen", OfferMainScreen}, {"destinations", OfferDestinations}, {"language", OfferLanguage},
     {"market", OfferMarket},          {"station", OfferStation},           {"sector map", OfferSectorMap},
+    {"battle", OfferBattle},
 };
 
 }  // namespace
 
+// The battle window as the rules see it: its pauses and its popup wait with the game live, so
+// that the player may act meanwhile; its close hides it at once.
+class Game::BattleWindow : public BattleView {
+public:
+    explicit BattleWindow(Game& g) : g_(g) {}
+    zv::Battle* battle = nullptr;
+
+    void ShowAll() override {}
+    void Pause() override {
+        if (!battle->BattleOver) g_.Wait();  // the next tick; at once once the battle is over
+    }
+    void DebugTxt(const std::string& mm, const std::string& mmr, uint32_t clr) override {
+        g_.DebugTxt("battle: " + mm, mmr, clr);
+    }
+    bool AskPopup(const std::string& title, const std::string& text, int size) override {
+        ++g_.popups;
+        g_.Wait();
+        return g_.agent ? g_.agent->Answer(title, text, size) : true;
+    }
+    bool AskRetreat(const std::string& title, const std::string& text) override {
+        return g_.agent ? g_.agent->Answer(title, text, 0) : true;  // a modal box: nothing else meanwhile
+    }
+    void ShowBeam(int, int, int, int) override {}
+    void HideBeam() override {}
+    void ShowBoom(int) override {}
+    void ShowDamage(int, const std::string&) override {}
+    void ShowECM(int) override {}
+    void ShowEncPirate() override {}
+    void Close() override {
+        if (g_.battle_ && g_.battle_->rules.get() == battle) g_.closed_.push_back(std::move(g_.battle_));
+    }
+
+private:
+    Game& g_;
+};
+
+Game::OpenBattle::~OpenBattle() = default;
+
 Game::Game(const std::vector<PlanetRow>& world, Dice& dice) : world_(world), dice_(dice) {}
+
+template <class F>
+void Game::InBattle(F&& run) {
+    const Counted inside(inBattle_);
+    run();
+}
+
+void Game::Wait() {
+    const Counted waiting(waits_);
+    if (agent) agent->WhileWaiting();
+}
 
 void Game::Start() {
     m = Module1{};
@@ -146,7 +247,12 @@ void Game::Start() {
     station.shown.fill(true);  // the boxes are made visible; the first opening sorts them
     autoRefuel = false;
     mapOpen = false;
+    panel = TargetPanel{};
     popupDepth_ = 0;
+    waits_ = 0;
+    battle_.reset();
+    closed_.clear();
+    inBattle_ = 0;
 
     // As the main screen's load does it.
     NewGame(m);
@@ -159,17 +265,24 @@ void Game::Start() {
 }
 
 std::vector<Action> Game::Offered() {
+    if (inBattle_ == 0) closed_.clear();  // no handler of theirs runs any more
     std::vector<Action> out;
     for (const Source& s : Sources) s.offer(*this, out);
     return out;
 }
 
 Game::Saved Game::Save() const {
-    return {m, market, station, autoRefuel, mapOpen, dateShown_, boxes, popups, battlesAsked, logged};
+    return {m,     market, station, autoRefuel, mapOpen, panel, dateShown_, boxes, popups, battlesAsked, battles,
+            battleTurns, logged};
 }
 
 void Game::Restore(const Saved& s) {
+    battle_.reset();
+    closed_.clear();
     m = s.m;
+    panel = s.panel;
+    battles = s.battles;
+    battleTurns = s.battleTurns;
     market = s.market;
     station = s.station;
     autoRefuel = s.autoRefuel;
@@ -196,7 +309,7 @@ void Game::Jump() { Press(&Buttons::Start, "Jump", CMD_Start_Click); }
 void Game::Trade() { Press(&Buttons::Trade, "Trade", CmdTrade_Click); }
 void Game::BuyFuel() { Press(&Buttons::BuyFuel, "1 Fuel", CmdBuyFuel_Click); }
 void Game::FuelCrack() { Press(&Buttons::FuelCrack, "Energy -> Fuel", CmdFuelCrack_Click); }
-void Game::Battle() { Press(&Buttons::Battle, "Battle", CmdBattle_Click); }
+void Game::BattleButton() { Press(&Buttons::Battle, "Battle", CmdBattle_Click); }
 void Game::Cargo2() { Press(&Buttons::Cargo2, "Cargo/2", CmdCargo2_Click); }
 
 void Game::Docking() {
@@ -330,9 +443,64 @@ void Game::StationBuy() {
 
 // ---- the sector map ----
 
+void Game::MapPick(int sector) {
+    Require(mapOpen && sector >= 1 && sector <= SectorCount, "a card of the map");
+    ISector_Click(m, panel, sector);
+}
+
+void Game::MapArrival(int option) {
+    Require(mapOpen && panel.Visible && option >= 1 && option <= 2 && panel.Options[static_cast<size_t>(option)].Visible,
+            "an arrival planet");
+    for (int k = 1; k <= 2; ++k) panel.Options[static_cast<size_t>(k)].Selected = k == option;
+}
+
+void Game::MapJump() {
+    Require(mapOpen && panel.Visible && panel.JumpVisible, "the map's Jump");
+    CmdJump_Click(m, panel);
+}
+
+void Game::MapBackground() {
+    Require(mapOpen, "the sector map");
+    panel.Visible = false;
+}
+
 void Game::MapEsc() {
     Require(mapOpen, "the sector map");
     mapOpen = false;
+}
+
+// ---- the battle window ----
+
+void Game::BattleAction(int button) {
+    Require(battle_ && !battle_->rules->TurnEnding && button >= 0 && button < ButtonCount &&
+                battle_->rules->Offered()[static_cast<size_t>(button)],
+            "a battle button");
+    zv::Battle& b = *battle_->rules;
+    InBattle([&] { b.Actions(button); });
+}
+
+void Game::BattleEndTurn() {
+    Require(battle_ && !battle_->rules->TurnEnding, "End turn");
+    zv::Battle& b = *battle_->rules;
+    if (!b.Busy && !b.BattleOver) ++battleTurns;
+    InBattle([&] { b.EndTurn(); });
+}
+
+void Game::BattleClose() {
+    Require(battle_ != nullptr, "the battle's close button");
+    zv::Battle& b = *battle_->rules;
+    InBattle([&] { b.QueryUnload(); });
+}
+
+void Game::BattleActivate() {
+    Require(battle_ != nullptr, "the battle window");
+    zv::Battle& b = *battle_->rules;
+    InBattle([&] { b.Activate(); });
+}
+
+void Game::BattleHover(int button) {
+    Require(battle_ != nullptr, "the battle window");
+    battle_->rules->Hover(button);
 }
 
 // ---- the screen ----
@@ -358,14 +526,9 @@ void Game::Quit() { throw GameOver{End::Won, "You win!"}; }
 
 bool Game::AskPopup(const std::string& title, const std::string& text, int size) {
     ++popups;
-    struct Depth {
-        int& depth;
-        explicit Depth(int& d) : depth(d) { ++depth; }
-        ~Depth() { --depth; }
-    } waiting(popupDepth_);
-    if (!agent) return true;
-    agent->WhileWaiting();
-    return agent->Answer(title, text, size);
+    const Counted shown(popupDepth_);
+    Wait();
+    return agent ? agent->Answer(title, text, size) : true;
 }
 
 void Game::ShowAll() {
@@ -380,8 +543,28 @@ void Game::ShowMarket() {
 
 void Game::HideMarket() { market.open = false; }
 
-void Game::ShowBattle() { ++battlesAsked; }
+// The Battle button shows the battle window; a window not yet open loads a new battle.
+void Game::ShowBattle() {
+    ++battlesAsked;
+    if (!battle_) {
+        auto open = std::make_unique<OpenBattle>();
+        open->view = std::make_unique<BattleWindow>(*this);
+        open->rules = std::make_unique<zv::Battle>(m, *open->view);
+        open->view->battle = open->rules.get();
+        battle_ = std::move(open);
+        ++battles;
+        zv::Battle& b = *battle_->rules;
+        InBattle([&] { b.Load(); });
+    }
+    if (!battle_) return;  // ended as it loaded
+    zv::Battle& b = *battle_->rules;
+    InBattle([&] { b.Activate(); });
+}
 
 void Game::ShowSectorMap() { mapOpen = true; }
+
+void Game::HideSectorMap() { mapOpen = false; }
+
+void Game::PressJump() { CMD_Start_Click(m); }
 
 }  // namespace zv::soak

@@ -8,13 +8,16 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <random>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "battle/battle.h"
 #include "main/service.h"
 #include "main/view.h"
+#include "sectormap/discovery.h"
 #include "state/dice.h"
 #include "state/module1.h"
 
@@ -38,6 +41,15 @@ public:
 
 private:
     std::mt19937 gen_;
+};
+
+// Counts one more while it lives: a handler on the stack, a wait running.
+struct Counted {
+    int& n;
+    explicit Counted(int& c) : n(c) { ++n; }
+    ~Counted() { --n; }
+    Counted(const Counted&) = delete;
+    Counted& operator=(const Counted&) = delete;
 };
 
 // How a game ended.
@@ -82,7 +94,8 @@ public:
     // Everything the player can do now, from every subsystem's source in turn.
     std::vector<Action> Offered();
 
-    // All of the game and its windows at one moment, to try things out and come back.
+    // All of the game and its windows at one moment, to try things out and come back. A battle
+    // is not saved: save with none open; Restore closes one opened since.
     struct Saved;
     Saved Save() const;
     void Restore(const Saved& s);
@@ -95,7 +108,7 @@ public:
     void Service();
     void BuyFuel();
     void FuelCrack();
-    void Battle();
+    void BattleButton();
     void Cargo2();
     void SectorMapButton();
     void Briefing();  // Space with no popup open
@@ -115,10 +128,23 @@ public:
     void StationTick(int box);
     void StationBuy();
     // The sector map window.
+    void MapPick(int sector);
+    void MapArrival(int option);
+    void MapJump();
+    void MapBackground();  // a click beside the cards hides the panel
     void MapEsc();
+    // The battle window.
+    void BattleAction(int button);
+    void BattleEndTurn();
+    void BattleClose();  // its close button: the retreat
+    void BattleActivate();
+    void BattleHover(int button);
 
     // What is offered now, as the windows show it.
-    bool PopupOpen() const { return popupDepth_ > 0; }
+    bool PopupOpen() const { return popupDepth_ > 0; }   // the main screen's popup
+    bool Resting() const { return waits_ == 0; }         // no popup and no battle pause waits
+    bool BattleShown() const { return battle_ != nullptr; }
+    const zv::Battle* CurrentBattle() const { return battle_ ? battle_->rules.get() : nullptr; }
     bool StationBoxShown(int box) const;
     std::vector<int> DestinationsShown() const;
 
@@ -137,6 +163,8 @@ public:
     void HideMarket() override;
     void ShowBattle() override;
     void ShowSectorMap() override;
+    void HideSectorMap() override;
+    void PressJump() override;
 
     Module1 m;
     Agent* agent = nullptr;
@@ -156,15 +184,29 @@ public:
     } station;
     bool autoRefuel = false;
     bool mapOpen = false;
+    TargetPanel panel;  // the sector map's panel of the picked sector
 
     // What the screen was asked that a player would notice.
     std::vector<std::string> boxes;  // message boxes: none is expected with the game's world
     long popups = 0;
     long battlesAsked = 0;
+    long battles = 0;          // battle windows opened
+    long battleTurns = 0;      // ends of turn the battles took
     // Log lines by their English text, digits left out: what the play came across.
     std::map<std::string, long> logged;
 
 private:
+    class BattleWindow;
+    struct OpenBattle {
+        std::unique_ptr<BattleWindow> view;
+        std::unique_ptr<zv::Battle> rules;
+        ~OpenBattle();
+    };
+    // Runs a handler of the battle window's, counted while it is on the stack.
+    template <class F> void InBattle(F&& run);
+    // A wait of the game's (a popup, a battle's pause): the player may act meanwhile.
+    void Wait();
+
     void MarketRefresh();
     void MarketCargo();
     void StationLooks(const ServiceLooks& looks);
@@ -174,7 +216,11 @@ private:
     const std::vector<PlanetRow>& world_;
     Dice& dice_;
     int popupDepth_ = 0;
+    int waits_ = 0;
     std::string dateShown_;  // the date line as the last redraw wrote it
+    std::unique_ptr<OpenBattle> battle_;              // the battle window shown
+    std::vector<std::unique_ptr<OpenBattle>> closed_;  // closed while their handlers still ran
+    int inBattle_ = 0;                                // battle handlers on the stack
 };
 
 struct Game::Saved {
@@ -182,9 +228,10 @@ struct Game::Saved {
     MarketView market;
     StationView station;
     bool autoRefuel, mapOpen;
+    TargetPanel panel;
     std::string dateShown;
     std::vector<std::string> boxes;
-    long popups, battlesAsked;
+    long popups, battlesAsked, battles, battleTurns;
     std::map<std::string, long> logged;
 };
 

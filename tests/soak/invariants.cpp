@@ -58,8 +58,6 @@ std::vector<std::string> Broken(const Module1& m, bool resting, bool battleShown
     f.Need(Between(s.SectorX, 1, 8) && Between(s.SectorY, 1, 8), "the ship's sector on the grid",
            s.SectorY * 10 + s.SectorX);
     f.Need(s.Sector == (s.SectorY - 1) * 8 + s.SectorX, "Sector = (row - 1) x 8 + column", s.Sector);
-    if (Between(s.SectorX, 1, 8) && Between(s.SectorY, 1, 8))
-        f.Need(m.Galaxy[s.SectorY][s.SectorX] != 21, "the ship outside the black hole", m.Galaxy[s.SectorY][s.SectorX]);
 
     f.Need(Between(s.Rank, 1, 6), "Rank 1..6", s.Rank);
     f.Need(s.Frags >= 0, "Frags not below 0", s.Frags);
@@ -104,6 +102,12 @@ std::vector<std::string> Watch::Step(const Module1& m) {
     std::vector<std::string> out;
     const long clock = static_cast<long>(m.StarDate) * 24 + m.DayHour;
     if (clock > clock_) out.push_back("the clock ran forward by " + std::to_string(clock - clock_) + " hours");
+    // The clock ends the game in the hour the hole reaches the ship (a jump may take the ship
+    // into a covered sector; the next hour that passes ends it).
+    const ShipData& s = m.Ship;
+    if (clock != clock_ && s.SectorX >= 1 && s.SectorX <= 8 && s.SectorY >= 1 && s.SectorY <= 8 &&
+        m.Galaxy[s.SectorY][s.SectorX] == 21)
+        out.push_back("time passed with the ship in the black hole");
     // No action of the game moves a million credits: a jump that large is a wrapped number.
     if (std::labs(static_cast<long>(m.Ship.Cash) - cash_) > 1000000)
         out.push_back("the cash jumped from " + std::to_string(cash_) + " to " + std::to_string(m.Ship.Cash));
@@ -118,7 +122,7 @@ Progress Progress::Of(const Module1& m) {
     p.fields = {m.GameState, s.Planet, s.Sector, m.Target.Id, m.Target.Dist, s.Cash, s.Fuel, s.Energy,
                 s.Shield, s.EnergyMax, s.ShieldMax, s.Laser, s.LegalStatus, s.Rank, s.Frags, m.PirateCount,
                 m.AlliesCount, s.JumpDriveOk, s.GalaxyDrive, s.CargoBay, s.TractorScoops, s.FuelCracker,
-                s.NavSystem, s.ExploreDrive, s.EscapePod, s.EcmOk, m.Convoy, m.BattleOpen};
+                s.NavSystem, s.ExploreDrive, s.EscapePod, s.EcmOk, m.Convoy, m.BattleOpen, m.CardsDealt};
     for (int h = 1; h <= 3; ++h) {
         p.fields.push_back(s.CargoQty[h]);
         p.fields.push_back(s.CargoType[h]);

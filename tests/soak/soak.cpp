@@ -6,7 +6,7 @@
 
 namespace zv::soak {
 
-const bool BattleBuilt = false;
+const bool BattleBuilt = true;
 
 void Figures::Add(const Figures& o) {
     actions += o.actions;
@@ -99,6 +99,9 @@ void RandomPlayer::CheckMovingOn() {
         ++fig_.ends[static_cast<size_t>(End::Stranded)];
         referee_.Fail("stranded: " + std::to_string(frozen_) + " actions changed nothing at all");
     }
+    if (const zv::Battle* b = game_.CurrentBattle(); b && game_.battleTurns - turnsAtStart_ > opt_.longestBattle)
+        referee_.Fail("a battle still going after " + std::to_string(opt_.longestBattle) + " ends of turn");
+    if (!game_.BattleShown()) turnsAtStart_ = game_.battleTurns;
     if (still_ >= opt_.waitAfter && AnythingMovesOn()) still_ = 0;
     if (still_ >= opt_.waitAfter) {
         ++fig_.onlyWaiting;
@@ -117,7 +120,9 @@ void RandomPlayer::CheckMovingOn() {
 // Whether any action offered now, tried on a copy of the game with several throws of the dice,
 // changes more than the clock; choosing a destination counts, since the jump then follows.
 bool RandomPlayer::AnythingMovesOn() {
-    constexpr uint32_t Throws = 12;
+    constexpr uint32_t Throws = 48;  // an empty tank waits for help with a 1 in 6 chance a press
+    // A battle on screen always offers its turn; whether it ever ends is watched by its own count.
+    if (game_.BattleShown()) return true;
     const Game::Saved saved = game_.Save();
     const SeededDice dice = dice_;
     const Rng rng = rng_;
@@ -176,11 +181,7 @@ bool RandomPlayer::Answer(const std::string&, const std::string&, int) { return 
 
 void RandomPlayer::WhileWaiting() {
     if (trying_ || depth_ >= opt_.deepestWait || !rng_.Chance(opt_.actWhileWaiting)) return;
-    ++depth_;
-    struct Leave {
-        int& depth;
-        ~Leave() { --depth; }
-    } leave{depth_};
+    const Counted deeper(depth_);
     ++fig_.actionsInWaits;
     Act(depth_);
 }

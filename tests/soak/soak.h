@@ -22,7 +22,8 @@ struct Options {
     long strandAfter = 2000;       // actions that change nothing, the clock included: a stranded player
     long waitAfter = 100;          // actions that change nothing but the clock, before the player is
                                    // tried for one who can only wait: is there anything else to do?
-    double actWhileWaiting = 0.2;  // chance to act while a popup waits, at each wait
+    long longestBattle = 1000;     // ends of turn after which a battle that goes on is one that never ends
+    double actWhileWaiting = 0.2;  // chance to act while a popup or a battle's pause waits
     int deepestWait = 2;           // popups inside popups the player may open by acting in a wait
     bool stopAtFailure = true;     // false: count the failure and go on with a new game
     double guidedGames = 0.5;      // games in which the commander plays first, up to a day drawn at random
@@ -79,6 +80,7 @@ private:
     long clock_ = 0;
     long still_ = 0;   // actions since anything but the clock changed
     long frozen_ = 0;  // actions since anything at all changed
+    long turnsAtStart_ = 0;  // the battle turns counted when the battle on screen began
     int depth_ = 0;
     bool trying_ = false;  // trying actions out on a copy of the game
 };

@@ -52,7 +52,6 @@ TEST(SoakInvariants, EachCatchesItsFault) {
         {"hold 3 without the bay", [](Module1& m) { m.Ship.CargoQty[3] = 1, m.Ship.CargoType[3] = 1; }, "hold 3 empty"},
         {"negative cash", [](Module1& m) { m.Ship.Cash = -5; }, "Cash not below"},
         {"sector off its row", [](Module1& m) { m.Ship.Sector = 27; }, "Sector ="},
-        {"ship in the hole", [](Module1& m) { m.Galaxy[4][4] = 21; }, "the ship outside"},
         {"a count beyond its rows", [](Module1& m) { m.PirateCount = 2; }, "opponent row 1"},
         {"an ally counted, none there", [](Module1& m) { m.AlliesCount = 1; }, "ally row 1"},
         {"a battle flagged open", [](Module1& m) { m.BattleOpen = true; }, "no battle flagged"},
@@ -86,6 +85,10 @@ TEST(SoakInvariants, TheClockNeverRunsForwardAndCashNeverWraps) {
     EXPECT_EQ(w.Step(f.game.m), std::vector<std::string>{"the clock ran forward by 1 hours"});
     f.game.m.Ship.Cash = 2147483000;
     EXPECT_EQ(w.Step(f.game.m).size(), 1u);
+    f.game.m.Galaxy[4][4] = 21;  // the ship's sector, in the hole: the next hour must end the game
+    EXPECT_TRUE(w.Step(f.game.m).empty());
+    f.game.m.DayHour -= 1;
+    EXPECT_EQ(w.Step(f.game.m), std::vector<std::string>{"time passed with the ship in the black hole"});
 }
 
 TEST(Soak, AShortRandomRunBreaksNothing) {
