@@ -4,6 +4,9 @@
 
 #include "main/docking.h"
 #include "main/prices.h"
+#include "main/service.h"
+#include "sectormap/discovery.h"
+#include "state/catalogue.h"
 #include "main/view.h"
 #include "market/trade.h"
 #include "state/clock.h"
@@ -56,11 +59,19 @@ void Commander::Record() {
     }
     rec_.dayEnded = day;
     rec_.driveBought = rec_.driveBought || m.Ship.GalaxyDrive;
+    if (m.StarExploded)  // for the figures only: the strategy does not read where the exit is
+        rec_.sectorsFromExit = std::max(std::abs(m.Ship.SectorX - m.ExitX), std::abs(m.Ship.SectorY - m.ExitY));
+}
+
+void Commander::NewGame(uint32_t seed) {
+    rec_ = GameRecord{};
+    rec_.seed = seed;
+    holeX_ = holeY_ = -1;
+    notExit_.clear();
 }
 
 GameRecord Commander::Play(uint32_t seed, long limit) {
-    rec_ = GameRecord{};
-    rec_.seed = seed;
+    NewGame(seed);
     game_.agent = this;
     game_.Start();
     referee_.NewGame(game_.m);
@@ -98,15 +109,20 @@ GameRecord Commander::Play(uint32_t seed, long limit) {
 // One decision, by the state the ship is in.
 void Commander::Turn() {
     Module1& m = game_.m;
+    if (game_.BattleShown()) {
+        Fight();
+        return;
+    }
     const Buttons b = OfferedButtons(m);
     switch (m.GameState) {
     case StCombat:
-        // Without a fight to win, half the cargo buys the way free; with none aboard only the
-        // battle is left.
+        // Half the cargo buys the way free (one unit aboard is enough: half of it is nothing);
+        // with none aboard only the battle is left.
         if (b.Cargo2 && CargoUnits(m.Ship) > 0) {
             ++rec_.jettisons;
             Do("Cargo/2", [this] { game_.Cargo2(); });
         } else if (b.Battle) {
+            ++rec_.battles;
             Do("Battle", [this] { game_.BattleButton(); });
         } else {
             throw Cannot{"a fight with neither Battle nor Cargo/2 offered"};
@@ -122,15 +138,31 @@ void Commander::Turn() {
     case StInSpace:
         if (b.Docking)
             Do("Docking", [this] { game_.Docking(); });
+        else if (Escaping())
+            Escape();
         else
             FlyOn("in space with no destination and no docking");
         return;
     case StDock:
-        AtDock();
+        if (Escaping())
+            Escape();
+        else
+            AtDock();
         return;
     default:
         throw Cannot{"state " + std::to_string(m.GameState) + " between actions"};
     }
+}
+
+// In a battle: pay the way out when the cash allows, else fire the laser while the turn lasts.
+void Commander::Fight() {
+    const zv::Battle& b = *game_.CurrentBattle();
+    if (game_.m.Ship.Cash >= b.RetreatPrice())
+        Do("Battle close", [this] { game_.BattleClose(); });
+    else if (b.Turn.Actions > 0 && b.Offered()[4])
+        Do("Battle button A", [this] { game_.BattleAction(4); });
+    else
+        Do("End turn", [this] { game_.BattleEndTurn(); });
 }
 
 void Commander::AtDock() {
@@ -143,7 +175,7 @@ void Commander::AtDock() {
     int goods = 0;
     const int option = BestDestination(&goods);
     if (option == 0) throw Cannot{"docked with no destination"};
-    if (goods) LoadCargo(goods);
+    if (goods) LoadCargo(goods, 30);
     JumpTo(option);
 }
 
@@ -161,13 +193,34 @@ void Commander::SellCargo() {
     }
 }
 
+// The station: the extended bay early; once rich, what the escape wants (diagonal jumps, fuel
+// from energy in open space, jumps where no planet receives, a pod, more energy) and a clean
+// record; a broken jump drive always. What is kept back pays for the intergalactic drive.
 void Commander::BuyUpgrades() {
-    const ShipData& s = game_.m.Ship;
-    if (s.CargoBay || s.Cash < BayPrice * 2) return;
+    const Module1& m = game_.m;
+    const ShipData& s = m.Ship;
+    struct Want {
+        int box;
+        int32_t keep;  // cash that must stay after the purchase
+    };
+    std::vector<Want> wants;
+    if (!s.JumpDriveOk) wants.push_back({9, 0});
+    if (!s.CargoBay) wants.push_back({3, BayPrice});
+    for (int box : {6, 7, 13, 14, 11}) wants.push_back({box, 60000});
+    if (s.LegalStatus > 0) wants.push_back({16, 60000});
+    auto affordable = [&](const Want& w, int32_t sum) {
+        const int32_t price = SystemPrice[static_cast<size_t>(w.box)];
+        return !FindServiceItem(w.box)->owned(s) && s.Cash - sum - price >= w.keep;
+    };
+    if (std::none_of(wants.begin(), wants.end(), [&](const Want& w) { return affordable(w, 0); })) return;
     if (!game_.station.open) Do("Service", [this] { game_.Service(); });
-    if (!game_.StationBoxShown(3)) return;
-    Do("Station box 3", [this] { game_.StationTick(3); });
-    Do("Station buy", [this] { game_.StationBuy(); });
+    int32_t sum = 0;
+    for (const Want& w : wants) {
+        if (!game_.StationBoxShown(w.box) || !affordable(w, sum)) continue;  // some are sold only at "P" planets
+        Do("Station box " + std::to_string(w.box), [this, &w] { game_.StationTick(w.box); });
+        sum += SystemPrice[static_cast<size_t>(w.box)];
+    }
+    if (sum > 0) Do("Station buy", [this] { game_.StationBuy(); });
 }
 
 // The destination option that promises the most per hour of flight, and the goods to carry
@@ -206,15 +259,15 @@ int Commander::BestDestination(int* goods) {
     return bestOption;
 }
 
-void Commander::LoadCargo(int goods) {
+void Commander::LoadCargo(int goods, int units) {
     const ShipData& s = game_.m.Ship;
     const int price = PriceHere(game_.m, goods);
     if (price == 0) return;
-    for (int h = 1; h <= 3; ++h) {
+    for (int h = 1; h <= 3 && units > 0; ++h) {
         if (h == 3 && !s.CargoBay) break;
         if (s.CargoQty[h] > 0 && s.CargoType[h] != goods) continue;
-        const int n = std::min<int32_t>(10 - s.CargoQty[h], (s.Cash - Reserve(s)) / price);
-        if (n < 1) break;
+        const int n = std::min<int32_t>({10 - s.CargoQty[h], units, (s.Cash - Reserve(s)) / price});
+        if (n < 1) continue;
         if (!game_.market.open) Do("Trade", [this] { game_.Trade(); });
         if (h == 3 && !game_.market.hold3) Do("Market again active", [this] { game_.MarketActivate(); });
         const std::string q = std::to_string(n);
@@ -222,6 +275,7 @@ void Commander::LoadCargo(int goods) {
         Do("Market goods " + std::to_string(goods), [this, goods] { game_.MarketGoods(goods); });
         Do("Market quantity " + q, [this, q] { game_.MarketQuantity(q); });
         Do("Market buy", [this] { game_.MarketBuy(); });
+        units -= n;
         ++rec_.trades;
     }
 }
@@ -239,6 +293,134 @@ void Commander::JumpTo(int option) {
     Do("Jump", [this] { game_.Jump(); });
 }
 
+// ---- the escape ----
+
+// Once the star has exploded and the black hole shows on the map, the corner it grows from
+// is known: the escape sector is one of the four in the opposite corner.
+bool Commander::Escaping() {
+    const Module1& m = game_.m;
+    if (!m.StarExploded) return false;
+    if (holeX_ < 0) {
+        int n = 0, columns = 0, rows = 0;
+        for (int r = 1; r <= GalaxySize; ++r)
+            for (int c = 1; c <= GalaxySize; ++c)
+                if (m.Galaxy[r][c] == BlackHoleCard) ++n, columns += c, rows += r;
+        if (n == 0) return false;
+        holeX_ = columns * 2 < n * (GalaxySize + 1) ? 0 : GalaxySize + 1;
+        holeY_ = rows * 2 < n * (GalaxySize + 1) ? 0 : GalaxySize + 1;
+        rec_.dayHoleSeen = Day(m);
+    }
+    return true;
+}
+
+void Commander::Escape() {
+    Module1& m = game_.m;
+    const ShipData& s = m.Ship;
+    if (s.GalaxyDrive) {  // bought: the other galaxy is a destination now
+        const std::vector<int> shown = game_.DestinationsShown();
+        if (std::find(shown.begin(), shown.end(), 5) != shown.end()) {
+            JumpTo(5);
+            return;
+        }
+    }
+    if (m.Galaxy[s.SectorY][s.SectorX] == EscapeCard) {
+        if (rec_.dayExitReached < 0) rec_.dayExitReached = Day(m);
+        // The drive is offered at every docking here: trade between the sector's planets, and
+        // dock again, until the cash is enough.
+        if (m.GameState == StDock) AtDock();
+        else FlyOn("in the escape sector with nowhere to dock");
+        return;
+    }
+    if (m.GameState == StDock) {
+        BuyUpgrades();  // a broken jump drive first of all
+        if (CargoUnits(s) == 0) {  // one unit to jettison to pirates on the way
+            for (int g = 1; g <= 6 && CargoUnits(s) == 0; ++g)
+                if (PriceHere(m, g) > 0) LoadCargo(g, 1);
+        }
+    }
+    if (!s.JumpDriveOk) throw Cannot{"the jump drive broken where it cannot be mended"};
+    if (FuelForSectorJump()) MapStep();
+}
+
+// Six units for a sector jump: bought at the dock, or made from an energy cell in space.
+// False when this turn went to getting them.
+bool Commander::FuelForSectorJump() {
+    Module1& m = game_.m;
+    const ShipData& s = m.Ship;
+    if (s.Fuel >= 6) return true;
+    const Buttons b = OfferedButtons(m);
+    if (m.GameState == StDock && b.BuyFuel && s.Cash >= FuelUnitPrice) {
+        while (s.Fuel < s.FuelMax && s.Cash >= FuelUnitPrice) Do("1 Fuel", [this] { game_.BuyFuel(); });
+        return s.Fuel >= 6;
+    }
+    if (b.FuelCrack && s.Energy > 0) {
+        Do("Energy -> Fuel", [this] { game_.FuelCrack(); });
+        return false;
+    }
+    // Broke and dry: only the jump's wait for help is left (a unit now and then), or a hop to
+    // another planet of the sector with what fuel there is.
+    FlyOn("no fuel for the sector jump, no cash, and nowhere to wait for help");
+    return false;
+}
+
+// One sector nearer the escape: on the map, pick the corner sectors next to the ship to see
+// which shows the escape card, then pick the neighbour nearest to it (or to the corner
+// sectors still in question), farthest from the hole, that offers a jump, and jump.
+void Commander::MapStep() {
+    const Module1& m = game_.m;
+    const ShipData& s = m.Ship;
+    if (!game_.mapOpen) Do("Sector map", [this] { game_.SectorMapButton(); });
+    auto pick = [this](int i) { Do("Map pick " + std::to_string(i), [this, i] { game_.MapPick(i); }); };
+    auto cardOf = [&m](int i) { return m.Galaxy[SectorRow(i)][SectorColumn(i)]; };
+    auto steps = [&s](int a, int b) {
+        const int dx = std::abs(SectorColumn(a) - SectorColumn(b)), dy = std::abs(SectorRow(a) - SectorRow(b));
+        return s.NavSystem ? std::max(dx, dy) : dx + dy;
+    };
+
+    std::vector<int> targets;
+    for (int i = 1; i <= SectorCount; ++i)
+        if (cardOf(i) == EscapeCard) targets = {i};
+    if (targets.empty()) {
+        const int x0 = holeX_ == 0 ? GalaxySize - 1 : 1, y0 = holeY_ == 0 ? GalaxySize - 1 : 1;
+        for (int x = x0; x <= x0 + 1; ++x)
+            for (int y = y0; y <= y0 + 1; ++y) {
+                const int i = SectorIndex(x, y);
+                if (notExit_.count(i)) continue;
+                if (i != s.Sector && IsNeighbour(s, i)) {
+                    pick(i);
+                    if (cardOf(i) == EscapeCard) {
+                        rec_.dayExitFound = Day(m);
+                        targets = {i};
+                        break;
+                    }
+                    notExit_.insert(i);
+                    continue;
+                }
+                targets.push_back(i);
+            }
+        if (targets.size() == 1 && cardOf(targets[0]) == EscapeCard) targets.resize(1);
+    }
+    if (targets.empty()) throw Cannot{"every corner sector picked, and none showed the escape card"};
+
+    std::vector<std::pair<int, int>> ranked;  // (score, sector): nearer the targets, then farther from the hole
+    const int hole = SectorIndex(std::clamp(holeX_, 1, GalaxySize), std::clamp(holeY_, 1, GalaxySize));
+    for (int i = 1; i <= SectorCount; ++i) {
+        if (i == s.Sector || !IsNeighbour(s, i) || cardOf(i) == BlackHoleCard) continue;
+        int nearest = 99;
+        for (int t : targets) nearest = std::min(nearest, steps(i, t));
+        ranked.push_back({nearest * 100 - steps(i, hole), i});
+    }
+    std::sort(ranked.begin(), ranked.end());
+    for (const auto& [score, i] : ranked) {
+        pick(i);
+        if (!game_.panel.Visible || !game_.panel.JumpVisible) continue;
+        ++rec_.sectorJumps;
+        Do("Map jump", [this] { game_.MapJump(); });
+        return;
+    }
+    throw Cannot{"no neighbouring sector to jump to: " + Summary(m)};
+}
+
 bool Commander::Answer(const std::string& title, const std::string&, int) {
     const Module1& m = game_.m;
     if (title == "Convoy" || title == "Конвой") {
@@ -250,7 +432,7 @@ bool Commander::Answer(const std::string& title, const std::string&, int) {
         return HasContraband(m.Ship);  // the bribe only when there is something to hide
     }
     if (title == "Incoming message" || title == "Сообщение") return m.Ship.Cash > GalaxyDrivePrice;
-    return true;  // Ok, and the blockade's fine
+    return true;  // Ok, the blockade's fine, and the retreat (the rules refuse it without the cash)
 }
 
 std::vector<GameRecord> Campaign(const std::vector<PlanetRow>& world, uint32_t first, int count) {

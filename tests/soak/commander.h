@@ -1,12 +1,17 @@
 // The scripted commander: a simple strategy that plays whole games through the player's own
-// actions (the buttons, boxes and windows a player has) and the real rules: it hauls goods for
-// profit between the planets it knows, refuels, buys the extended cargo bay, jettisons cargo
-// to pirates, flies on past merchants and blockades, and, once the star has exploded, heads
-// for the escape sector, buys the drive and leaves. Every game it plays must end legitimately;
-// the figures say how it ended and how the cash grew against the drive's price.
+// actions (the buttons, boxes and windows a player has) and the real rules. Before the star
+// explodes it hauls goods for profit between the planets of its sector, refuels, and once rich
+// fits the extended bay, the navigation system, the fuel cracker, the exploration drive, the
+// escape pod and energy cells. It keeps a unit of cargo aboard to jettison to pirates, pays
+// its way out of a battle when it can, and flies on past merchants and blockades. Once the
+// black hole shows on the map, it heads for the corner opposite it, picks the sectors there
+// until one shows the escape card, docks there, buys the drive and leaves. Every game it plays
+// must end legitimately; the figures say how it ended, how the cash grew against the drive's
+// price, and how far the escape got against the hole.
 #pragma once
 
 #include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -24,12 +29,16 @@ struct GameRecord {
     int dayEnded = 0;          // game days from the start (10 May 4300 is day 0)
     int dayExploded = -1;      // the day the star exploded
     int dayRich = -1;          // the first day the cash exceeded the drive's price
+    int dayHoleSeen = -1;      // the first day the black hole showed on the map
+    int dayExitFound = -1;     // the day a pick showed the escape card
+    int dayExitReached = -1;   // the day the ship entered the escape sector
     int32_t cashAtExplosion = 0;
     int32_t bestCash = 0;
     std::vector<int32_t> cashByDay;  // the cash at the end of each game day
-    long trades = 0, jumps = 0, pirateAttacks = 0, jettisons = 0, customs = 0, convoys = 0;
+    long trades = 0, jumps = 0, sectorJumps = 0, jettisons = 0, battles = 0, customs = 0, convoys = 0;
+    int sectorsFromExit = -1;  // at the end: sector steps between the ship and the escape sector
     bool driveBought = false;
-    std::string stuck;                // why the strategy found nothing to do, when it did not
+    std::string stuck;         // why the strategy found nothing to do, when it did not
     std::vector<std::string> failures;
 };
 
@@ -40,6 +49,8 @@ public:
 
     // Starts a new game and plays it to its end; `limit` actions at most (then it counts as cut).
     GameRecord Play(uint32_t seed, long limit = 200000);
+    // A new game begins: forget what the last one taught.
+    void NewGame(uint32_t seed);
     // One decision of the strategy: one action or a few (a sale: hold, quantity, Sell).
     void Turn();
     // The strategy found nothing it could do.
@@ -50,19 +61,26 @@ public:
     bool Answer(const std::string& title, const std::string& text, int size) override;
 
 private:
+    void Fight();
     void AtDock();
     void SellCargo();
     void BuyUpgrades();
-    void LoadCargo(int goods);
+    void LoadCargo(int goods, int units);
     int BestDestination(int* goods);
     void JumpTo(int option);
     void FlyOn(const char* nowhere);
+    bool Escaping();
+    void Escape();
+    bool FuelForSectorJump();
+    void MapStep();
     void Do(const std::string& what, const std::function<void()>& act);
     void Record();
 
     Game& game_;
     Referee& referee_;
     GameRecord rec_;
+    int holeX_ = -1, holeY_ = -1;  // the corner the black hole grows from, once seen
+    std::set<int> notExit_;        // corner sectors picked that showed another card
 };
 
 // The commander over seeds first .. first + count - 1, one game each.

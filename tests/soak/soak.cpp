@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "state/clock.h"
+#include "state/helpers.h"
 
 namespace zv::soak {
 
@@ -39,7 +40,13 @@ void RandomPlayer::NewGame() {
     ++fig_.games;
     guideUntil_ = rng_.Chance(opt_.guidedGames) ? rng_.Below(151) : -1;
     game_.agent = guideUntil_ > 0 ? static_cast<Agent*>(&guide_) : this;
+    guide_.NewGame(seed_);
     game_.Start();
+    if (rng_.Chance(opt_.veteranGames)) {
+        static const int16_t frags[] = {15, 30, 45, 60, 90, 120, 200};
+        game_.m.Ship.Frags = frags[rng_.Below(static_cast<int>(std::size(frags)))];
+        UpdateRank(game_.m);
+    }
     referee_.NewGame(game_.m);
     last_ = Progress::Of(game_.m);
     clock_ = static_cast<long>(game_.m.StarDate) * 24 + game_.m.DayHour;

@@ -28,6 +28,9 @@ struct Options {
     bool stopAtFailure = true;     // false: count the failure and go on with a new game
     double guidedGames = 0.5;      // games in which the commander plays first, up to a day drawn at random
                                    // (0..150), so that the player also starts from rich, late states
+    double veteranGames = 0.3;     // games begun with a veteran's frags (rank 3 to 6), as fights earn
+                                   // them, so that the encounters, blockades and station items of the
+                                   // higher ranks are played too
 };
 
 struct Figures {

@@ -124,9 +124,12 @@ int Commanders(const Args& a, const std::vector<zv::PlanetRow>& world) {
         lastDay = std::max(lastDay, g.dayEnded);
         if (a.seeds <= 10)
             std::printf("seed %u: %s after %ld actions on day %d; cash at the explosion %d, best %d, richer than the "
-                        "drive from day %d; %ld trades, %ld jumps, %ld jettisons, %ld customs, %ld escorts\n",
+                        "drive from day %d; star day %d, hole seen day %d, exit found day %d, reached day %d; "
+                        "%ld trades, %ld jumps (%ld between sectors), %ld jettisons, %ld battles, %ld customs, "
+                        "%ld escorts\n",
                         g.seed, EndName(g.end), g.actions, g.dayEnded, g.cashAtExplosion, g.bestCash, g.dayRich,
-                        g.trades, g.jumps, g.jettisons, g.customs, g.convoys);
+                        g.dayExploded, g.dayHoleSeen, g.dayExitFound, g.dayExitReached, g.trades, g.jumps,
+                        g.sectorJumps, g.jettisons, g.battles, g.customs, g.convoys);
     }
     std::printf("commander, seeds %u..%u: %zu games, %ld actions in %.1f s\n", a.first,
                 a.first + static_cast<uint32_t>(a.seeds) - 1, games.size(), actions, secs);
@@ -145,7 +148,23 @@ int Commanders(const Args& a, const std::vector<zv::PlanetRow>& world) {
             if (static_cast<int>(g.cashByDay.size()) > d) at.push_back(g.cashByDay[static_cast<size_t>(d)]);
         std::printf(" d%d %d (%zu)", d, Median(at), at.size());
     }
-    std::printf("\nfailures %ld\n", failures);
+    std::vector<int32_t> escapeDays, sectorJumps, battles, lostSteps;
+    for (const GameRecord& g : games) {
+        if (g.end == End::Won && g.dayExploded >= 0) escapeDays.push_back(g.dayEnded - g.dayExploded);
+        sectorJumps.push_back(static_cast<int32_t>(g.sectorJumps));
+        battles.push_back(static_cast<int32_t>(g.battles));
+        if (g.end != End::Won && g.sectorsFromExit >= 0) {
+            lostSteps.push_back(g.sectorsFromExit);
+            std::printf("\n  seed %u %s on day %d (star day %d, hole seen day %d): %d sectors from the exit, %ld "
+                        "sector jumps; %s",
+                        g.seed, EndName(g.end), g.dayEnded, g.dayExploded, g.dayHoleSeen, g.sectorsFromExit,
+                        g.sectorJumps, g.endText.c_str());
+        }
+    }
+    std::printf("\nwon games: median %d days from the explosion to the other galaxy; sector jumps a game: median %d;"
+                " battles a game: median %d\n",
+                Median(escapeDays), Median(sectorJumps), Median(battles));
+    std::printf("failures %ld\n", failures);
     return failures == 0 ? 0 : 1;
 }
 

@@ -102,13 +102,18 @@ TEST(Soak, AShortRandomRunBreaksNothing) {
     EXPECT_EQ(f.onlyWaiting, f.awaitingBattle) << "a player left only waiting, other than for the battle";
 }
 
-TEST(Commander, EveryGameEndsLegitimately) {
+// Every game the commander plays ends as a game can end, and the game can be won through its
+// own rules: the escape sector found, the drive bought, the jump to the other galaxy made.
+TEST(Commander, EveryGameEndsLegitimatelyAndTheGameCanBeWon) {
+    int won = 0;
     for (const GameRecord& g : Campaign(World(), 1, CommanderSeeds)) {
         for (const std::string& failure : g.failures) ADD_FAILURE() << failure;
         EXPECT_TRUE(g.end == End::Won || g.end == End::Destroyed || g.end == End::Swallowed || g.end == End::Arrested)
             << "seed " << g.seed << ": " << EndName(g.end) << " " << g.stuck;
         EXPECT_GT(g.trades, 0) << "seed " << g.seed;
+        won += g.end == End::Won;
     }
+    EXPECT_GT(won, 0);
 }
 
 }  // namespace
