@@ -46,7 +46,6 @@ namespace {
 
 using Sink = std::vector<Action>;
 
-
 // Adds a plain action, offered when `on`.
 void Add(Sink& out, bool on, const char* name, Game& g, void (Game::*act)(), double weight = 1) {
     if (on) out.push_back({name,

@@ -17,6 +17,7 @@
 #include <QTest>
 #include <QThread>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -66,11 +67,16 @@ private:
 
     int Below(int n) { return static_cast<int>(rng_() % static_cast<uint32_t>(n)); }
 
-    // The game's windows on screen now.
+    // The game's windows on screen now, in the order of their names: the application lists
+    // them in no fixed order, and a seed must replay.
     std::vector<QWidget*> Windows() const {
         std::vector<QWidget*> out;
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->isVisible() && w->windowType() != Qt::ToolTip && w->windowType() != Qt::Popup) out.push_back(w);
+        std::sort(out.begin(), out.end(), [](QWidget* a, QWidget* b) {
+            return std::make_pair(a->objectName(), QString(a->metaObject()->className())) <
+                   std::make_pair(b->objectName(), QString(b->metaObject()->className()));
+        });
         return out;
     }
 
