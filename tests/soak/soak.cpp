@@ -1,13 +1,13 @@
 #include "soak/soak.h"
 
+#include <functional>
+#include <set>
 #include <stdexcept>
 
 #include "state/clock.h"
 #include "state/helpers.h"
 
 namespace zv::soak {
-
-const bool BattleBuilt = true;
 
 void Figures::Add(const Figures& o) {
     actions += o.actions;
@@ -19,7 +19,6 @@ void Figures::Add(const Figures& o) {
     invariantBreaks += o.invariantBreaks;
     strandings += o.strandings;
     onlyWaiting += o.onlyWaiting;
-    awaitingBattle += o.awaitingBattle;
     messageBoxes += o.messageBoxes;
     driverFaults += o.driverFaults;
     failures.insert(failures.end(), o.failures.begin(), o.failures.end());
@@ -75,7 +74,7 @@ Figures RandomPlayer::Run() {
             if (opt_.stopAtFailure) break;
             NewGame();
         } catch (const GameOver& over) {
-            if (over.end != End::Cut) ++fig_.ends[static_cast<size_t>(over.end)];
+            ++fig_.ends[static_cast<size_t>(over.end)];
             NewGame();
         } catch (const Referee::Stop&) {
             if (opt_.stopAtFailure) break;
@@ -113,21 +112,31 @@ void RandomPlayer::CheckMovingOn() {
     if (still_ >= opt_.waitAfter) {
         ++fig_.onlyWaiting;
         ++fig_.ends[static_cast<size_t>(End::Stranded)];
-        const ShipData& s = game_.m.Ship;
-        const bool nothingToJettison = s.CargoQty[1] + s.CargoQty[2] + s.CargoQty[3] == 0;
-        if (!BattleBuilt && game_.m.GameState == StCombat && nothingToJettison) {
-            ++fig_.awaitingBattle;  // the fight that only the battle can end: known, go on with a new game
-            throw GameOver{End::Cut, "awaiting the battle"};
-        }
         referee_.Fail("only waiting: " + std::to_string(still_) + " actions changed nothing but the clock, "
                       "and nothing offered would");
     }
 }
 
-// Whether any action offered now, tried on a copy of the game with several throws of the dice,
-// changes more than the clock; choosing a destination counts, since the jump then follows.
+namespace {
+
+// What the windows show that a later action acts on: the map and its panel, the market's
+// selection, the station's boxes, the refuel box. The language aside: it leads nowhere.
+std::vector<long> ViewOf(const Game& g) {
+    std::vector<long> v{g.mapOpen, g.panel.Visible, g.panel.SelSector, g.panel.Options[1].Selected,
+                        g.panel.Options[2].Selected, g.market.open, g.market.selGoods, g.market.selSlot,
+                        g.station.open, g.autoRefuel};
+    v.push_back(static_cast<long>(std::hash<std::string>{}(g.market.qty)));
+    for (int box : g.station.ticked) v.push_back(box);
+    return v;
+}
+
+}  // namespace
+
+// Whether anything offered now moves the game on: tried on a copy of the game, each action with
+// several throws of the dice (an empty tank waits for help with a 1 in 6 chance a press), and
+// through up to three steps that change only what the windows show (the map opened, a sector
+// picked, then its Jump). Choosing a destination counts, since the jump then follows.
 bool RandomPlayer::AnythingMovesOn() {
-    constexpr uint32_t Throws = 48;  // an empty tank waits for help with a 1 in 6 chance a press
     // A battle on screen always offers its turn; whether it ever ends is watched by its own count.
     if (game_.BattleShown()) return true;
     const Game::Saved saved = game_.Save();
@@ -139,28 +148,39 @@ bool RandomPlayer::AnythingMovesOn() {
         return p;
     };
     const Progress before = where();
-    std::vector<Action> offered = game_.Offered();
-    bool moves = false;
+    std::set<std::vector<long>> seen{ViewOf(game_)};
+    uint32_t salt = 0;
     trying_ = true;
-    for (size_t i = 0; i < offered.size() && !moves; ++i) {
-        for (uint32_t k = 0; k < Throws && !moves; ++k) {
-            game_.Restore(saved);
-            dice_.Seed(seed_ * 7919u + static_cast<uint32_t>(i) * 104729u + k);
-            try {
-                offered[i].run(rng_);
-                moves = !(where() == before);
-            } catch (const GameOver& over) {
-                moves = over.end == End::Won;
-            } catch (const std::logic_error&) {
-                ++fig_.driverFaults;
+    std::function<bool(const Game::Saved&, int)> moves = [&](const Game::Saved& from, int depth) {
+        game_.Restore(from);
+        std::vector<Action> offered = game_.Offered();
+        const uint32_t throws = depth == 0 ? 48 : 6;
+        for (size_t i = 0; i < offered.size(); ++i) {
+            for (uint32_t k = 0; k < throws; ++k) {
+                game_.Restore(from);
+                dice_.Seed(seed_ * 7919u + ++salt);
+                try {
+                    offered[i].run(rng_);
+                } catch (const GameOver& over) {
+                    if (over.end == End::Won) return true;
+                    continue;
+                } catch (const std::logic_error&) {
+                    ++fig_.driverFaults;
+                    continue;
+                }
+                if (!(where() == before)) return true;
+                if (depth < 2 && game_.Resting() && seen.insert(ViewOf(game_)).second && moves(game_.Save(), depth + 1))
+                    return true;
             }
         }
-    }
+        return false;
+    };
+    const bool any = moves(saved, 0);
     trying_ = false;
     game_.Restore(saved);
     dice_ = dice;
     rng_ = rng;
-    return moves;
+    return any;
 }
 
 void RandomPlayer::Act(int depth) {

@@ -42,8 +42,7 @@ struct Figures {
     long popups = 0;
     long invariantBreaks = 0;
     long strandings = 0;      // stranded players: nothing offered changes the game, not even the clock
-    long onlyWaiting = 0;     // players who can only let time pass until the game ends
-    long awaitingBattle = 0;  // of those: a fight with nothing left to jettison, which only the battle answers
+    long onlyWaiting = 0;     // players who can only let time pass, or not even that, and nothing offered helps
     long messageBoxes = 0;
     long driverFaults = 0;    // an action the driver took for offered that the game refused
     std::vector<std::string> failures;
@@ -52,9 +51,6 @@ struct Figures {
 
     void Add(const Figures& o);
 };
-
-// Whether the battle can be fought in this build of the game.
-extern const bool BattleBuilt;
 
 class RandomPlayer : public Agent {
 public:

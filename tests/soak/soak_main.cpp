@@ -79,9 +79,9 @@ int Random(const Args& a, const std::vector<zv::PlanetRow>& world) {
     for (int e = 0; e < EndCount; ++e)
         if (f.ends[static_cast<size_t>(e)]) std::printf(" %s %ld;", EndName(static_cast<End>(e)), f.ends[static_cast<size_t>(e)]);
     std::printf("\npopups answered %ld, message boxes %ld\n", f.popups, f.messageBoxes);
-    std::printf("invariant breaks %ld, stranded players %ld, players left only waiting %ld (of which %ld in a "
-                "fight only the battle can end), driver faults %ld\n",
-                f.invariantBreaks, f.strandings, f.onlyWaiting, f.awaitingBattle, f.driverFaults);
+    std::printf("invariant breaks %ld, stranded players (nothing changes) %ld, players left only waiting %ld, "
+                "driver faults %ld\n",
+                f.invariantBreaks, f.strandings, f.onlyWaiting, f.driverFaults);
     std::printf("failures %zu\n", f.failures.size());
     if (a.coverage) {
         std::printf("\nactions chosen:\n");

@@ -99,7 +99,24 @@ TEST(Soak, AShortRandomRunBreaksNothing) {
     EXPECT_EQ(f.actions, 4 * ShortRun);
     EXPECT_GT(f.games, 4);
     EXPECT_EQ(f.driverFaults, 0);
-    EXPECT_EQ(f.onlyWaiting, f.awaitingBattle) << "a player left only waiting, other than for the battle";
+}
+
+// A world whose cards 3, 4, 6, 12, 13 and 20 have no planet that receives a sector jump: the
+// exploration drive jumps there into open space and arrives with the tank dry. The soak found
+// players stranded there with the clock stopped (seeds 3 and 4): no destination to wait for
+// help on, too little fuel for the map. They must be able to go on.
+TEST(Soak, OpenSpaceWithADryTankStrandsNoOne) {
+    std::vector<PlanetRow> world = World();
+    for (size_t line = 2; line < world.size(); ++line) {
+        const std::string card = world[line].Card();
+        if (card == "3" || card == "4" || card == "6" || card == "12" || card == "13" || card == "20")
+            world[line].Fields[6] = "0";
+    }
+    Options o;
+    o.actions = ShortRun;
+    const Figures f = RunSeeds(world, 3, 2, o);
+    for (const std::string& failure : f.failures) ADD_FAILURE() << failure;
+    EXPECT_GT(f.logged.count("Intersector jump to Sector "), 0u);
 }
 
 // Every game the commander plays ends as a game can end, and the game can be won through its
