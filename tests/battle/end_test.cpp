@@ -3,6 +3,7 @@
 #include "battle_kit.h"
 #include "main/docking.h"
 #include "main/jump.h"
+#include "main/popup.h"
 
 using namespace zv;
 using namespace zv::test;
@@ -238,5 +239,48 @@ TEST(BattleEnd, AJumpFlownToItsEndBesideTheBattleStaysEnded) {
         EXPECT_EQ(g.m.GameState, c.after) << c.name;
         EXPECT_EQ(g.m.Target.Dist, 2 - c.presses) << c.name;
         EXPECT_EQ(g.dice.Left(), 0u) << c.name;
+    }
+}
+
+// The battle window stays live while a popup of the main screen waits. The escape pod's rescue
+// come meanwhile puts the commander down docked at the planet of the jump, and the popup's
+// close leaves it there; a battle won or left meanwhile cannot see the state behind the popup,
+// which puts back the state it found.
+TEST(BattleEnd, WhileAMainScreenPopupWaits) {
+    struct Waiting : FakeScreen {
+        std::function<void()> during;
+        bool AskPopup(const std::string& t, const std::string& x, int s) override {
+            popups.push_back({t, x, s});
+            if (during) during();
+            return true;
+        }
+    };
+    {
+        Rescue g;
+        Waiting screen;
+        g.m.screen = &screen;
+        screen.during = [&] {
+            try {
+                g.b.DamageItem(1, 9);
+            } catch (const Battle::Stopped&) {  // the battle ended inside, as the window's guard sees it
+            }
+        };
+        Briefing(g.m, "");
+        EXPECT_EQ(g.m.GameState, StDock);
+        EXPECT_EQ(g.m.Target.Dist, 0);
+        EXPECT_FALSE(g.m.BattleOpen);
+    }
+    for (int16_t before : {StInSpace, StMerchant}) {
+        BattleGame g;
+        Waiting screen;
+        g.m.screen = &screen;
+        g.UnderWay(Beta, before == StInSpace ? 0 : 1, before);
+        g.m.Ship.Cash = 1000;
+        g.Open({Foe(5)}, {{17, 17, 1}}, true);
+        g.view.retreatAnswers = {true};
+        screen.during = [&] { g.b.QueryUnload(); };
+        Briefing(g.m, "");
+        EXPECT_TRUE(g.b.BattleOver);
+        EXPECT_EQ(g.m.GameState, before);
     }
 }

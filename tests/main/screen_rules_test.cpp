@@ -238,23 +238,27 @@ TEST(Popup, HoldsState111AndRestoresTheStateBefore) {
     EXPECT_EQ(g.screen.popups[1].title, "T");
     EXPECT_EQ(g.screen.calls["ShowAll"], 4);  // before and after each
 
-    // Whatever the wait changed, the popup puts back the state it found.
+    // The popup puts back the state it found over its own 111; a state that the wait set (the
+    // battle window's rescue puts the commander down docked) stands.
     struct StateChanger : FakeScreen {
         Module1* m = nullptr;
-        int16_t seen = 0;
+        int16_t seen = 0, set = StPopup;
         bool AskPopup(const std::string&, const std::string&, int) override {
             seen = m->GameState;
-            m->GameState = StCombat;
+            m->GameState = set;
             return true;
         }
     } screen;
     screen.m = &g.m;
     g.m.screen = &screen;
     g.m.LangRus = true;
-    g.m.GameState = StDock;
-    Briefing(g.m, DateLine(g.m));
-    EXPECT_EQ(screen.seen, StPopup);
-    EXPECT_EQ(g.m.GameState, StDock);
+    for (int16_t set : {StPopup, StDock}) {
+        screen.set = set;
+        g.m.GameState = StJump;
+        Briefing(g.m, DateLine(g.m));
+        EXPECT_EQ(screen.seen, StPopup);
+        EXPECT_EQ(g.m.GameState, set == StPopup ? StJump : StDock);
+    }
 }
 
 // The briefing quotes the date line it is given, whatever the clock says meanwhile.

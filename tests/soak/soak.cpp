@@ -32,7 +32,8 @@ RandomPlayer::RandomPlayer(const std::vector<PlanetRow>& world, uint32_t seed, O
       dice_(seed),
       rng_(seed),
       game_(world, dice_),
-      referee_("zv-soak random --seed " + std::to_string(seed) + " --actions " + std::to_string(options.actions)),
+      referee_("zv-soak random --seed " + std::to_string(seed) + " --actions " + std::to_string(options.actions),
+               options.traceLines),
       guide_(game_, referee_) {}
 
 void RandomPlayer::NewGame() {
@@ -135,7 +136,8 @@ std::vector<long> ViewOf(const Game& g) {
 // Whether anything offered now moves the game on: tried on a copy of the game, each action with
 // several throws of the dice (an empty tank waits for help with a 1 in 6 chance a press), and
 // through up to three steps that change only what the windows show (the map opened, a sector
-// picked, then its Jump). Choosing a destination counts, since the jump then follows.
+// picked, then its Jump). Choosing a destination counts, since the jump then follows, and so
+// does the end of the game.
 bool RandomPlayer::AnythingMovesOn() {
     // A battle on screen always offers its turn; whether it ever ends is watched by its own count.
     if (game_.BattleShown()) return true;
@@ -161,9 +163,8 @@ bool RandomPlayer::AnythingMovesOn() {
                 dice_.Seed(seed_ * 7919u + ++salt);
                 try {
                     offered[i].run(rng_);
-                } catch (const GameOver& over) {
-                    if (over.end == End::Won) return true;
-                    continue;
+                } catch (const GameOver&) {
+                    return true;  // the game comes to its end: nobody is stranded
                 } catch (const std::logic_error&) {
                     ++fig_.driverFaults;
                     continue;

@@ -26,6 +26,7 @@ struct Options {
     double actWhileWaiting = 0.2;  // chance to act while a popup or a battle's pause waits
     int deepestWait = 2;           // popups inside popups the player may open by acting in a wait
     bool stopAtFailure = true;     // false: count the failure and go on with a new game
+    size_t traceLines = 30;        // the last actions a failure shows
     double guidedGames = 0.5;      // games in which the commander plays first, up to a day drawn at random
                                    // (0..150), so that the player also starts from rich, late states
     double veteranGames = 0.3;     // games begun with a veteran's frags (rank 3 to 6), as fights earn

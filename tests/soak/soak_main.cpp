@@ -1,5 +1,6 @@
 // Long runs of the soak, and of the scripted commander, with their figures.
-//   zv-soak random [--seeds N] [--first S] [--seed S] [--actions A] [--go-on] [--coverage] [--world data.csv]
+//   zv-soak random [--seeds N] [--first S] [--seed S] [--actions A] [--go-on] [--coverage] [--trace N]
+//                  [--world data.csv]
 //   zv-soak commander [--seeds N] [--first S] [--seed S] [--world data.csv]
 #include <array>
 #include <chrono>
@@ -26,12 +27,13 @@ struct Args {
     long actions = 5000;
     bool goOn = false;
     bool coverage = false;
+    size_t trace = 30;
     std::string world = ZV_SOURCE_DIR "/data.csv";
 };
 
 [[noreturn]] void Usage() {
     std::fprintf(stderr,
-                 "usage: zv-soak random [--seeds N] [--first S] [--seed S] [--actions A] [--go-on] [--coverage] [--world FILE]\n"
+                 "usage: zv-soak random [--seeds N] [--first S] [--seed S] [--actions A] [--go-on] [--coverage] [--trace N] [--world FILE]\n"
                  "       zv-soak commander [--seeds N] [--first S] [--seed S] [--world FILE]\n");
     std::exit(2);
 }
@@ -51,6 +53,7 @@ Args Parse(int argc, char** argv) {
         else if (!std::strcmp(argv[i], "--actions")) a.actions = std::atol(value());
         else if (!std::strcmp(argv[i], "--go-on")) a.goOn = true;
         else if (!std::strcmp(argv[i], "--coverage")) a.coverage = true;
+        else if (!std::strcmp(argv[i], "--trace")) a.trace = static_cast<size_t>(std::atol(value()));
         else if (!std::strcmp(argv[i], "--world")) a.world = value();
         else Usage();
     }
@@ -62,6 +65,7 @@ int Random(const Args& a, const std::vector<zv::PlanetRow>& world) {
     Options o;
     o.actions = a.actions;
     o.stopAtFailure = !a.goOn;
+    o.traceLines = a.trace;
     const auto t0 = std::chrono::steady_clock::now();
     Figures f;
     for (int i = 0; i < a.seeds; ++i) {
