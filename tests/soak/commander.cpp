@@ -79,7 +79,6 @@ GameRecord Commander::Play(uint32_t seed, long limit) {
     long still = 0;
     try {
         Do("eng/рус", [this] { game_.SwitchLanguage(); });  // the commander reads English
-        Do("Auto refueling", [this] { game_.ToggleAutoRefuel(); });
         while (referee_.action < limit) {
             Turn();
             Progress now = Progress::Of(game_.m);
@@ -102,6 +101,7 @@ GameRecord Commander::Play(uint32_t seed, long limit) {
         rec_.failures.push_back(std::string("the commander's own fault: ") + e.what() + " at " + Summary(game_.m));
     }
     rec_.actions = referee_.action;
+    if (rec_.end != End::Won) rec_.lastActions = referee_.Trace();
     for (const std::string& f : referee_.failures) rec_.failures.push_back("seed " + std::to_string(seed) + ", " + f);
     return rec_;
 }
@@ -165,17 +165,32 @@ void Commander::Fight() {
         Do("End turn", [this] { game_.BattleEndTurn(); });
 }
 
+// Docked on the trade run: sell, choose the next planet and its goods, fuel for the hop (a full
+// tank once the cash allows, with the standing order to refuel at every docking), fit the
+// ship, load, go. A poor commander spends on goods before fuel, and always keeps a unit aboard
+// to jettison to pirates.
 void Commander::AtDock() {
     Module1& m = game_.m;
+    const ShipData& s = m.Ship;
     SellCargo();
     if (game_.market.open && game_.market.salvage) Do("Market sell salvage", [this] { game_.MarketSalvage(); });
-    while (m.Ship.Fuel < m.Ship.FuelMax && m.Ship.Cash >= FuelUnitPrice && OfferedButtons(m).BuyFuel)
-        Do("1 Fuel", [this] { game_.BuyFuel(); });
-    BuyUpgrades();
+    if (!game_.autoRefuel && s.Cash >= 5000) Do("Auto refueling", [this] { game_.ToggleAutoRefuel(); });
     int goods = 0;
     const int option = BestDestination(&goods);
     if (option == 0) throw Cannot{"docked with no destination"};
+    const int hop = static_cast<int>(Val(m.Row(s.Planet).Dist(option)));
+    const int tank = s.Cash < 1000 ? std::min<int>(hop, s.FuelMax) : s.FuelMax;
+    auto fuel = [&](int upTo) {
+        while (s.Fuel < upTo && s.Cash >= FuelUnitPrice && OfferedButtons(m).BuyFuel)
+            Do("1 Fuel", [this] { game_.BuyFuel(); });
+    };
+    if (s.Cash >= 1000) fuel(tank);
+    BuyUpgrades();
     if (goods) LoadCargo(goods, 30);
+    if (CargoUnits(s) == 0)
+        for (int g = 1; g <= 6 && CargoUnits(s) == 0; ++g)
+            if (PriceHere(m, g) > 0 && PriceHere(m, g) <= s.Cash) LoadCargo(g, 1);
+    fuel(tank);
     JumpTo(option);
 }
 

@@ -39,6 +39,7 @@ struct GameRecord {
     int sectorsFromExit = -1;  // at the end: sector steps between the ship and the escape sector
     bool driveBought = false;
     std::string stuck;         // why the strategy found nothing to do, when it did not
+    std::string lastActions;   // of a game not won
     std::vector<std::string> failures;
 };
 

@@ -1,6 +1,7 @@
 #include "soak/referee.h"
 
 #include <sstream>
+#include <string>
 
 namespace zv::soak {
 
@@ -40,12 +41,15 @@ void Referee::Done(const std::string& choice, const Game& g, const std::string& 
     Fail(text);
 }
 
+std::string Referee::Trace() const {
+    std::string out;
+    for (const std::string& t : trace_) out += "\n    " + t;
+    return out;
+}
+
 void Referee::Fail(const std::string& what) {
-    std::ostringstream o;
-    o << "game " << game << ", action " << action << ": " << what << "\n  last actions (replay: " << replay_
-      << "):";
-    for (const std::string& t : trace_) o << "\n    " << t;
-    failures.push_back(o.str());
+    failures.push_back("game " + std::to_string(game) + ", action " + std::to_string(action) + ": " + what +
+                       "\n  last actions (replay: " + replay_ + "):" + Trace());
     throw Stop{};
 }
 

@@ -27,6 +27,8 @@ public:
     void Done(const std::string& choice, const Game& g, const std::string& action);
     // Writes a failure and throws Stop.
     [[noreturn]] void Fail(const std::string& what);
+    // The last actions, one a line.
+    std::string Trace() const;
 
     long game = 0;    // games begun
     long action = 0;  // actions begun in this run

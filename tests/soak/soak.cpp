@@ -135,7 +135,7 @@ std::vector<long> ViewOf(const Game& g) {
 
 // Whether anything offered now moves the game on: tried on a copy of the game, each action with
 // several throws of the dice (an empty tank waits for help with a 1 in 6 chance a press), and
-// through up to three steps that change only what the windows show (the map opened, a sector
+// through up to four steps that change only what the windows show (the map opened, a sector
 // picked, then its Jump). Choosing a destination counts, since the jump then follows, and so
 // does the end of the game.
 bool RandomPlayer::AnythingMovesOn() {
@@ -170,7 +170,7 @@ bool RandomPlayer::AnythingMovesOn() {
                     continue;
                 }
                 if (!(where() == before)) return true;
-                if (depth < 2 && game_.Resting() && seen.insert(ViewOf(game_)).second && moves(game_.Save(), depth + 1))
+                if (depth < 3 && game_.Resting() && seen.insert(ViewOf(game_)).second && moves(game_.Save(), depth + 1))
                     return true;
             }
         }

@@ -157,12 +157,13 @@ int Commanders(const Args& a, const std::vector<zv::PlanetRow>& world) {
         if (g.end == End::Won && g.dayExploded >= 0) escapeDays.push_back(g.dayEnded - g.dayExploded);
         sectorJumps.push_back(static_cast<int32_t>(g.sectorJumps));
         battles.push_back(static_cast<int32_t>(g.battles));
-        if (g.end != End::Won && g.sectorsFromExit >= 0) {
-            lostSteps.push_back(g.sectorsFromExit);
+        if (g.end != End::Won) {
+            if (g.sectorsFromExit >= 0) lostSteps.push_back(g.sectorsFromExit);
             std::printf("\n  seed %u %s on day %d (star day %d, hole seen day %d): %d sectors from the exit, %ld "
                         "sector jumps; %s",
                         g.seed, EndName(g.end), g.dayEnded, g.dayExploded, g.dayHoleSeen, g.sectorsFromExit,
                         g.sectorJumps, g.endText.c_str());
+            if (a.seeds == 1) std::printf("\n  last actions:%s", g.lastActions.c_str());
         }
     }
     std::printf("\nwon games: median %d days from the explosion to the other galaxy; sector jumps a game: median %d;"

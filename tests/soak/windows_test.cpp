@@ -173,7 +173,9 @@ private:
     void Check() {
         if (over_) return;
         const bool resting = QThread::currentThread()->loopLevel() == 1;
-        std::vector<std::string> broken = Broken(m_, resting, false);
+        bool battleShown = false;  // the battle window, open while a battle runs
+        for (QWidget* w : Windows()) battleShown = battleShown || w->objectName() == "frmBattle";
+        std::vector<std::string> broken = Broken(m_, resting, battleShown);
         for (std::string& b : watch_.Step(m_)) broken.push_back(std::move(b));
         if (form_.PopupOpen() && !form_.cmdPopup[1]->isVisibleTo(&form_)) broken.push_back("a popup without its Ok or Yes button");
         // A wait runs only while its popup or box is shown; the moment after an answer aside,
