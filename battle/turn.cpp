@@ -202,13 +202,7 @@ void Battle::EndBattle(int16_t st) {
     if (ended_) return;  // the battle ends once
     ended_ = true;
     BattleOver = true;
-    // State 2 lets the jump the battle interrupted go on. The main screen's Jump stays live
-    // beside a merchant's fight and may have flown that jump to its end, or docked, meanwhile:
-    // a ship at its planet stays there rather than fly a step it no longer has. Ended while a
-    // popup of the main screen waits, the battle cannot see the state behind it: the popup
-    // puts back the state it found.
-    const bool keep = st == StJump && (m_.GameState == StInSpace || m_.GameState == StDock || m_.GameState == StPopup);
-    if (!keep) m_.GameState = st;
+    m_.GameState = st;
     view_.Close();
     for (int i = 1; i <= 4; ++i) m_.Allies[static_cast<size_t>(i)] = ShipTemplate{};
     for (int i = 1; i <= 4; ++i) m_.Pirates[static_cast<size_t>(i)] = ShipTemplate{};

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "battle/frmbattle.h"
 #include "main/destinations.h"
 #include "main/docking.h"
 #include "main/servicestation.h"
@@ -22,6 +23,7 @@
 #include "main/popup.h"
 #include "main/prices.h"
 #include "main/view.h"
+#include "ui/popuppanel.h"
 #include "resources/pictures.h"
 #include "sectormap/frmsectormap.h"
 #include "state/catalogue.h"
@@ -322,27 +324,11 @@ void Form1::BuildControls() {
     CmdLang->setFocusPolicy(Qt::NoFocus);
 
     // The popup: the shadow over everything, the panel over the shadow.
-    ShShadow = new Shade(this, Shade::Or, GameColor(0x3F3F3F));
-    ShShadow->setGeometry(rect());
-    ShShadow->hide();
-    frmPopup = new QGroupBox(this);
-    frmPopup->setObjectName("frmPopup");
-    frmPopup->setStyleSheet(
-        "QGroupBox { background: rgb(128,0,0); border: 2px solid rgb(200,120,60); margin-top: 0px; padding-top: 18px; color: white; }"
-        "QGroupBox::title { subcontrol-origin: padding; subcontrol-position: top left; left: 8px; top: 2px; color: white; }");
-    frmPopup->setFont(Courier(Px1125, true));
-    LbPopup = new QLabel(frmPopup);
-    LbPopup->move(12, 24);
-    LbPopup->setWordWrap(true);
-    LbPopup->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    LbPopup->setFont(Courier(Px975, true));
-    SetTextColour(LbPopup, LightGrey);
-    for (int i = 1; i <= 2; ++i) {
-        cmdPopup[i] = new QPushButton(frmPopup);
-        cmdPopup[i]->setGeometry(i == 1 ? 12 : 100, 0, 81, 29);
-        cmdPopup[i]->setFocusPolicy(Qt::NoFocus);
-    }
-    frmPopup->hide();
+    popup_ = new PopupPanel(this);
+    ShShadow = popup_->ShShadow;
+    frmPopup = popup_->frmPopup;
+    LbPopup = popup_->LbPopup;
+    cmdPopup = popup_->cmdPopup;
 
     Timer1 = new QTimer(this);
     Timer1->setInterval(30);
@@ -379,7 +365,6 @@ void Form1::ConnectButtons() {
     connect(CmdBuyFuel, &QPushButton::clicked, this, [this] { CmdBuyFuel_Click(m_); });
     connect(CmdFuelCrack, &QPushButton::clicked, this, [this] { CmdFuelCrack_Click(m_); });
     connect(CmdServiceS, &QPushButton::clicked, this, [this] { station_->Open(); });
-    for (int i = 1; i <= 2; ++i) connect(cmdPopup[i], &QPushButton::clicked, this, [this, i] { cmdPopup_Click(i); });
     connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
 }
 
@@ -417,45 +402,7 @@ void Form1::ExitNow(int code) {
 }
 
 bool Form1::AskPopup(const std::string& title, const std::string& text, int size) {
-    const int w = width(), h = height();
-    const int pw = size == 1 ? w / 2 : w / 3;
-    const int ph = size == 1 ? h / 2 : h / 3;
-    frmPopup->setGeometry(w / 2 - pw / 2, h / 2 - ph / 2, pw, ph);
-    LbPopup->resize((pw - 20) * 14 / 15, (ph - 50) * 14 / 15);
-    for (int i = 1; i <= 2; ++i) cmdPopup[i]->move(cmdPopup[i]->x(), ph - 50);
-    if (size == 1) {
-        cmdPopup[1]->setText("Ok");
-        cmdPopup[2]->hide();
-    } else {
-        cmdPopup[1]->setText(m_.LangRus ? "Да" : "Yes");
-        cmdPopup[2]->setText(m_.LangRus ? "Нет" : "No");
-        cmdPopup[2]->show();
-    }
-    frmPopup->setTitle(Q(title));
-    QString body = Q(text);
-    body.replace("\r\n", "\n");
-    LbPopup->setText(body);
-    ShShadow->setGeometry(rect());
-    ShShadow->show();
-    ShShadow->raise();
-    frmPopup->show();
-    frmPopup->raise();
-
-    // One panel, one answer: a popup opened while another waits takes the panel over, and
-    // its answer ends both waits.
-    popupTag_.clear();
-    QEventLoop loop;
-    popupLoops_.push_back(&loop);
-    while (popupTag_.isEmpty()) loop.exec();
-    popupLoops_.pop_back();
-    return popupTag_ == "1";
-}
-
-void Form1::cmdPopup_Click(int index) {
-    popupTag_ = index == 1 ? "1" : "0";
-    ShShadow->hide();
-    frmPopup->hide();
-    for (QEventLoop* loop : popupLoops_) loop->quit();
+    return popup_->Ask(Q(title), Q(text), size, m_.LangRus, 15);
 }
 
 void Form1::ShowAll() {
@@ -629,9 +576,17 @@ void Form1::ShowMarket() {
 
 void Form1::HideMarket() { trade_->hide(); }
 void Form1::ShowBattle() {
-    // The battle window is still to come in this version of the game.
-    QMessageBox::information(this, "Zarnel Vossa+", "The battle window is not built yet in this version of the game.");
+    // A battle already open comes to the front; otherwise a new one is set up from the roster.
+    if (!BattleWindow()) {
+        battle_ = new frmBattle(m_, this);
+        ShowAll();  // the main screen offers less while the battle is open
+    }
+    battle_->show();
+    battle_->raise();
+    battle_->activateWindow();
 }
+
+frmBattle* Form1::BattleWindow() const { return battle_ && !battle_->Ended() ? battle_.data() : nullptr; }
 void Form1::ShowSectorMap() {
     map_->show();
     map_->raise();

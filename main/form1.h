@@ -23,6 +23,8 @@
 
 namespace zv {
 
+class frmBattle;
+class PopupPanel;
 class frmSectorMap;
 class frmTrade;
 class ServiceStation;
@@ -112,6 +114,8 @@ public:
     QTimer* Timer1;
 
     frmTrade* Market() const { return trade_; }
+    // The battle window while a battle is open; null otherwise.
+    frmBattle* BattleWindow() const;
     frmSectorMap* SectorMap() const { return map_; }
     ServiceStation* Station() const { return station_; }
     MessageLog& Log() { return log_; }
@@ -132,7 +136,6 @@ private:
     void Timer1_Timer();
     void ShowLogLines();
     void LoadBackground(const char* file);
-    void cmdPopup_Click(int index);
     void ShowOptionChecks();  // the options' check marks, from Module1::Options
 
     Module1& m_;
@@ -140,11 +143,11 @@ private:
     MessageLog log_;
     QPixmap background_;
     frmTrade* trade_ = nullptr;
+    QPointer<frmBattle> battle_;
     frmSectorMap* map_ = nullptr;
     ServiceStation* station_ = nullptr;
-    QString popupTag_;
+    PopupPanel* popup_ = nullptr;
     bool targetInfoShown_ = false;  // the destination panel shows Target, not "Choose target..."
-    std::vector<QEventLoop*> popupLoops_;  // every popup waiting, innermost last
 };
 
 }  // namespace zv

@@ -88,6 +88,7 @@ void Step(Module1& m) {
 }  // namespace
 
 void CMD_Start_Click(Module1& m) {
+    if (m.BattleOpen) return;  // the open battle owns the roster and the ship until it ends
     m.screen->HideMarket();
     m.PirateCount = 0;
     m.Ship.Shield = m.Ship.ShieldMax;

@@ -8,8 +8,7 @@ bool Popup(Module1& m, const std::string& titleE, const std::string& titleR, con
     m.GameState = StPopup;
     m.screen->ShowAll();
     const bool yes = m.screen->AskPopup(m.LangRus ? titleR : titleE, m.LangRus ? textR : textE, size);
-    // The wait's own 111 is undone. A state set meanwhile stands: the escape pod's rescue, come
-    // while the player fought on in the battle window, has put the commander down at a planet.
+    // A battle that ended meanwhile has set the state the game goes on in: keep it.
     if (m.GameState == StPopup) m.GameState = before;
     m.screen->ShowAll();
     return yes;

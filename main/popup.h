@@ -8,8 +8,7 @@
 namespace zv {
 
 // Asks inside the main screen and waits: true for Ok or Yes. Size 1 is a message with Ok;
-// any other size a question with Yes and No. The state before the popup comes back after it,
-// unless the wait set another (a rescue in the battle window).
+// any other size a question with Yes and No. The state before the popup comes back after it.
 bool Popup(Module1& m, const std::string& titleE, const std::string& titleR, const std::string& textE,
            const std::string& textR, int size = 0);
 

@@ -12,6 +12,7 @@
 
 #include "ui/langswitch.h"
 #include "ui/returntracker.h"
+#include "ui/widgets.h"
 #include "market/trade.h"
 #include "resources/pictures.h"
 #include "state/module1.h"
@@ -110,24 +111,6 @@ QFont GameFont(double pt, bool bold) {
     return f;
 }
 
-// A rectangle outline that lets clicks through to what lies under it.
-class Outline : public QWidget {
-public:
-    Outline(QWidget* parent, QColor colour) : QWidget(parent), colour_(colour) {
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        p.setPen(colour_);
-        p.drawRect(rect().adjusted(0, 0, -1, -1));
-    }
-
-private:
-    QColor colour_;
-};
-
 }  // namespace
 
 // ---- Building the window ---------------------------------------------------------------
@@ -166,7 +149,7 @@ frmTrade::frmTrade(Module1& m, QWidget* parent) : QWidget(parent, Qt::Window), m
             w = new QPushButton(this);
             break;
         case Kind::Shape:
-            w = new Outline(this, Colour(p.colour));
+            w = new BorderBox(this, Colour(p.colour));
             break;
         case Kind::Line:
             w = new QWidget(this);

@@ -38,13 +38,25 @@ void Shade::paintEvent(QPaintEvent*) {
     p.fillRect(rect(), colour_);
 }
 
-BorderBox::BorderBox(QWidget* parent, QColor colour) : QWidget(parent), colour_(colour) {
+BorderBox::BorderBox(QWidget* parent, QColor colour, Qt::PenStyle style, bool filled)
+    : QWidget(parent), colour_(colour), style_(style), filled_(filled) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void BorderBox::SetColour(QColor c) {
+    if (c == colour_) return;
+    colour_ = c;
+    update();
 }
 
 void BorderBox::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.setPen(colour_);
+    if (filled_) {
+        p.fillRect(rect(), colour_);
+        return;
+    }
+    p.setPen(QPen(colour_, 1, style_));
+    p.setBrush(Qt::NoBrush);
     p.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 

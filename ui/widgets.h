@@ -36,16 +36,21 @@ private:
     QColor colour_;
 };
 
-// A rectangle outline (the frames of the bottom panels).
+// A rectangle of a settable colour: an outline, solid or dotted (the frames of the panels, the
+// battle's grid markers and path preview, the ECM square), or filled.
 class BorderBox : public QWidget {
 public:
-    BorderBox(QWidget* parent, QColor colour);
+    BorderBox(QWidget* parent, QColor colour, Qt::PenStyle style = Qt::SolidLine, bool filled = false);
+    void SetColour(QColor c);
+    QColor Colour() const { return colour_; }
 
 protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
     QColor colour_;
+    Qt::PenStyle style_;
+    bool filled_;
 };
 
 // One cell of a gauge row: a border, filled or an outline only.

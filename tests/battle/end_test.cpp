@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "battle_kit.h"
-#include "main/docking.h"
-#include "main/jump.h"
 #include "main/popup.h"
 
 using namespace zv;
@@ -208,44 +206,9 @@ TEST(BattleRetreat, EndBattleRunsOnce) {
     EXPECT_EQ(g.screen.calls["ShowAll"], 1);
 }
 
-// The main screen's Jump is live beside a merchant's fight (state 4): the jump may reach its
-// planet, and the ship dock, before the battle ends. The end then leaves the ship where it is
-// instead of putting it back into a jump with nothing left to fly.
-TEST(BattleEnd, AJumpFlownToItsEndBesideTheBattleStaysEnded) {
-    struct Case {
-        const char* name;
-        int presses;  // Jump presses on the main screen during the battle
-        bool dock;
-        int16_t after;
-    } cases[] = {
-        {"still under way", 1, false, StJump},
-        {"arrived", 2, false, StInSpace},
-        {"docked", 2, true, StDock},
-    };
-    for (const Case& c : cases) {
-        BattleGame g;
-        g.UnderWay(Beta, 2, StMerchant);
-        g.m.Ship.Cash = 1000;
-        g.Open({Foe(5)}, {{17, 17, 1}}, true);
-        g.dice.Face(3, 6);  // the step's flight event: nothing on the way to Beta
-        if (c.presses == 2) g.PriceRoll();
-        for (int i = 0; i < c.presses; ++i) CMD_Start_Click(g.m);
-        if (c.dock) {
-            g.dice.Face(6, 6);  // no customs patrol
-            CmdDocking_Click(g.m, false);
-        }
-        g.view.retreatAnswers = {true};
-        EXPECT_TRUE(g.b.QueryUnload()) << c.name;
-        EXPECT_EQ(g.m.GameState, c.after) << c.name;
-        EXPECT_EQ(g.m.Target.Dist, 2 - c.presses) << c.name;
-        EXPECT_EQ(g.dice.Left(), 0u) << c.name;
-    }
-}
-
 // The battle window stays live while a popup of the main screen waits. The escape pod's rescue
 // come meanwhile puts the commander down docked at the planet of the jump, and the popup's
-// close leaves it there; a battle won or left meanwhile cannot see the state behind the popup,
-// which puts back the state it found.
+// close leaves the commander there; a battle left meanwhile lets the jump go on.
 TEST(BattleEnd, WhileAMainScreenPopupWaits) {
     struct Waiting : FakeScreen {
         std::function<void()> during;
@@ -270,17 +233,17 @@ TEST(BattleEnd, WhileAMainScreenPopupWaits) {
         EXPECT_EQ(g.m.Target.Dist, 0);
         EXPECT_FALSE(g.m.BattleOpen);
     }
-    for (int16_t before : {StInSpace, StMerchant}) {
+    {
         BattleGame g;
         Waiting screen;
         g.m.screen = &screen;
-        g.UnderWay(Beta, before == StInSpace ? 0 : 1, before);
+        g.UnderWay(Beta, 1, StMerchant);
         g.m.Ship.Cash = 1000;
         g.Open({Foe(5)}, {{17, 17, 1}}, true);
         g.view.retreatAnswers = {true};
         screen.during = [&] { g.b.QueryUnload(); };
         Briefing(g.m, "");
         EXPECT_TRUE(g.b.BattleOver);
-        EXPECT_EQ(g.m.GameState, before);
+        EXPECT_EQ(g.m.GameState, StJump);
     }
 }

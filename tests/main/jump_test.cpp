@@ -414,3 +414,24 @@ TEST(Jump, TheFlightDieComesBeforeItsHours) {
     EXPECT_EQ(g.m.ExitY, 1);
     EXPECT_EQ(g.dice.Left(), 0u);
 }
+
+// A Jump press beside an open battle (the sector map's jump, a key) returns at once: the
+// opponents stay counted, the ship does not move, no die is rolled and no time passes.
+TEST(Jump, APressBesideAnOpenBattleDoesNothing) {
+    for (int16_t state : {StMerchant, StBlocked, StJump}) {
+        Game g;
+        g.UnderWay(Gamma, 3, state);
+        g.m.PirateCount = 2;
+        g.m.Ship.Shield = 3;
+        g.m.BattleOpen = true;
+        g.Mark();
+        CMD_Start_Click(g.m);
+        EXPECT_EQ(g.m.PirateCount, 2) << state;
+        EXPECT_EQ(g.m.Target.Dist, 3) << state;
+        EXPECT_EQ(g.m.GameState, state);
+        EXPECT_EQ(g.m.Ship.Shield, 3) << state;
+        EXPECT_EQ(g.Hours(), 0) << state;
+        EXPECT_TRUE(g.screen.log.empty()) << state;
+        EXPECT_EQ(g.screen.calls["HideMarket"], 0) << state;
+    }
+}

@@ -123,6 +123,21 @@ TEST(Destinations, TheDiscGrowsAsTheDistanceShrinks) {
     EXPECT_EQ(PlanetDiscSize(6), 10);
 }
 
+// The offered buttons as letters: T J B C D S (F) U O.
+std::string Letters(const Buttons& b, bool withCracker) {
+    std::string shown;
+    if (b.Trade) shown += 'T';
+    if (b.Start) shown += 'J';
+    if (b.Battle) shown += 'B';
+    if (b.Cargo2) shown += 'C';
+    if (b.Docking) shown += 'D';
+    if (b.ServiceS) shown += 'S';
+    if (withCracker && b.FuelCrack) shown += 'F';
+    if (b.BuyFuel) shown += 'U';
+    if (b.Chooser) shown += 'O';
+    return shown;
+}
+
 TEST(View, ButtonsOfferedInEachState) {
     struct Case {
         int16_t state;
@@ -141,7 +156,7 @@ TEST(View, ButtonsOfferedInEachState) {
         {StInSpace, true, true, false, 0, "JFO"},
         {StInSpace, false, false, true, 0, "JO"},
         {StPopup, true, false, false, 0, ""},
-        {StPopup, false, false, false, 1, "B"},
+        {StPopup, false, false, false, 1, ""},  // no battle opens under a popup's question
         {StJump, false, false, false, 4, "JB"},
         {3, false, false, false, 0, ""},
     };
@@ -153,26 +168,32 @@ TEST(View, ButtonsOfferedInEachState) {
         g.m.Target.Blocked = c.blocked;
         g.m.PirateCount = static_cast<int16_t>(c.pirates);
         Buttons b = OfferedButtons(g.m);
-        std::string shown;
-        if (b.Trade) shown += 'T';
-        if (b.Start) shown += 'J';
-        if (b.Battle) shown += 'B';
-        if (b.Cargo2) shown += 'C';
-        if (b.Docking) shown += 'D';
-        if (b.ServiceS) shown += 'S';
-        if (b.FuelCrack) shown += 'F';
-        if (b.BuyFuel) shown += 'U';
-        if (b.Chooser) shown += 'O';
+        std::string shown = Letters(b, true);
         std::string want = c.shown;
         std::sort(shown.begin(), shown.end());
         std::sort(want.begin(), want.end());
         EXPECT_EQ(shown, want) << "state " << c.state;
         EXPECT_EQ(b.JumpBackground, c.state == StJump) << "state " << c.state;
     }
-    Game g;
-    g.m.GameState = StCombat;
-    g.m.BattleOpen = true;
-    EXPECT_FALSE(OfferedButtons(g.m).Cargo2);
+}
+
+// While a battle is open the main screen offers no jump, docking, trade, service, jettison
+// or destination choice; the battle itself stays offered, to bring its window back.
+TEST(View, ButtonsOfferedBesideAnOpenBattle) {
+    struct Case {
+        int16_t state;
+        const char* shown;
+    } cases[] = {
+        {StMerchant, "B"}, {StCombat, "B"}, {StBlocked, "BU"}, {StJump, "B"}, {StInSpace, "B"}, {StDock, "BU"},
+    };
+    for (const Case& c : cases) {
+        Game g;
+        g.m.GameState = c.state;
+        g.m.PirateCount = 2;
+        g.m.BattleOpen = true;
+        const Buttons b = OfferedButtons(g.m);
+        EXPECT_EQ(Letters(b, false), c.shown) << "state " << c.state;
+    }
 }
 
 TEST(View, DateLineAndStatusBar) {
@@ -238,26 +259,30 @@ TEST(Popup, HoldsState111AndRestoresTheStateBefore) {
     EXPECT_EQ(g.screen.popups[1].title, "T");
     EXPECT_EQ(g.screen.calls["ShowAll"], 4);  // before and after each
 
-    // The popup puts back the state it found over its own 111; a state that the wait set (the
-    // battle window's rescue puts the commander down docked) stands.
+    // A battle that ends during the wait sets the state the game goes on in (an empty roster
+    // in a combat state must not come back); a wait that leaves 111 gets the old state back.
     struct StateChanger : FakeScreen {
         Module1* m = nullptr;
-        int16_t seen = 0, set = StPopup;
+        int16_t seen = 0;
+        int16_t becomes = 0;
         bool AskPopup(const std::string&, const std::string&, int) override {
             seen = m->GameState;
-            m->GameState = set;
+            if (becomes) m->GameState = becomes;
             return true;
         }
     } screen;
     screen.m = &g.m;
     g.m.screen = &screen;
     g.m.LangRus = true;
-    for (int16_t set : {StPopup, StDock}) {
-        screen.set = set;
-        g.m.GameState = StJump;
+    struct Case {
+        int16_t before, during, after;
+    } cases[] = {{StCombat, StJump, StJump}, {StMerchant, StDock, StDock}, {StDock, 0, StDock}, {StCombat, StPopup, StCombat}};
+    for (const Case& c : cases) {
+        g.m.GameState = c.before;
+        screen.becomes = c.during;
         Briefing(g.m, DateLine(g.m));
         EXPECT_EQ(screen.seen, StPopup);
-        EXPECT_EQ(g.m.GameState, set == StPopup ? StJump : StDock);
+        EXPECT_EQ(g.m.GameState, c.after) << c.before << " " << c.during;
     }
 }
 

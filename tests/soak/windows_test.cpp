@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QElapsedTimer>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -37,9 +38,11 @@ namespace {
 #ifdef ZV_SANITIZED
 constexpr long Inputs = 1000;      // the sanitizers make every redraw many times slower
 constexpr int ChildSeconds = 600;
+constexpr qint64 LongestWaitMs = 120000;
 #else
 constexpr long Inputs = 4000;
 constexpr int ChildSeconds = 120;
+constexpr qint64 LongestWaitMs = 30000;
 #endif
 
 // ---- the child: one game, random inputs ----
@@ -52,6 +55,7 @@ class Monkey : public QObject {
 public:
     Monkey(Form1& form, Module1& m, uint32_t seed, long budget) : form_(form), m_(m), rng_(seed), budget_(budget) {
         watch_.Reset(m_);
+        atRest_.start();
     }
     void Begin() { QTimer::singleShot(0, this, [this] { Step(); }); }
 
@@ -128,8 +132,11 @@ private:
     }
 
     void Input() {
-        const std::vector<QWidget*> windows = Windows();
+        std::vector<QWidget*> windows = Windows();
         if (windows.empty()) Broke("no window of the game is shown");
+        // The main screen, where the market and the station open, weighs twice another window.
+        for (QWidget* w : Windows())
+            if (w == &form_) windows.push_back(w);
         QWidget* window = windows[static_cast<size_t>(Below(static_cast<int>(windows.size())))];
         const int kind = Below(100);
         std::string line = "i " + std::to_string(count_) + " ";
@@ -178,12 +185,16 @@ private:
         std::vector<std::string> broken = Broken(m_, resting, battleShown);
         for (std::string& b : watch_.Step(m_)) broken.push_back(std::move(b));
         if (form_.PopupOpen() && !form_.cmdPopup[1]->isVisibleTo(&form_)) broken.push_back("a popup without its Ok or Yes button");
-        // A wait runs only while its popup or box is shown; the moment after an answer aside,
-        // a wait with nothing to answer it is a wait that never ends.
-        const bool waiting = !resting && !form_.PopupOpen() && !QApplication::activeModalWidget();
+        // A wait runs only while its popup or box is shown, or while the battle window counts its
+        // ticks; the moment after an answer aside, a wait with none of them is a wait that never
+        // ends. Nor may the game stay inside waits for long: a battle's turn takes seconds.
+        const bool waiting = !resting && !form_.PopupOpen() && !QApplication::activeModalWidget() && !battleShown;
         unanswerable_ = waiting ? unanswerable_ + 1 : 0;
         if (unanswerable_ >= 50)
             broken.push_back("a wait with nothing shown to end it, for " + std::to_string(unanswerable_) + " inputs");
+        if (resting) atRest_.restart();
+        if (atRest_.elapsed() > LongestWaitMs)
+            broken.push_back("no return from the game's waits for " + std::to_string(atRest_.elapsed() / 1000) + " s");
         if (resting) {
             if (form_.PopupOpen()) broken.push_back("a popup shown that nothing waits on");
             const Buttons b = OfferedButtons(m_);
@@ -218,6 +229,7 @@ private:
     QString popup_;
     bool over_ = false;
     long unanswerable_ = 0;
+    QElapsedTimer atRest_;  // since the game was last at rest, no wait on the stack
 };
 
 int Child(int argc, char** argv, uint32_t seed, long budget) {
