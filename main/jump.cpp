@@ -26,12 +26,14 @@ void Win(Module1& m) {
 }
 
 // The tank is dry: make a unit with the fuel cracker, or wait for someone to share one.
-void EmptyTank(Module1& m) {
+// `flightRoll`: cracking rolls a flight event, in whatever state the ship is, even docked;
+// not in open space with no destination, where there is no flight to meet anything on.
+void EmptyTank(Module1& m, bool flightRoll = true) {
     if (m.Ship.FuelCracker) {
         m.Ship.Fuel += 1;
         PassTime(m, 6);
         m.screen->DebugTxt("No fuel! Fuel cracking +1", "Нет топлива! Конденсируем пары +1", ClrYellow);
-        FlyStep(m);  // the roll comes in whatever state the ship is, even docked
+        if (flightRoll) FlyStep(m);
     } else {
         m.screen->DebugTxt("No fuel! Wait help", "Нет топлива! Ждите помощи", ClrRed);
         PassTime(m, 24);
@@ -95,6 +97,13 @@ void CMD_Start_Click(Module1& m) {
     // Under way the press always steps on towards Target: a choice cleared by a blockade and
     // left so by the end of a battle must not strand the ship between planets.
     const bool underWay = m.GameState == StJump || m.GameState == StMerchant;
+    // Open space lists no destination: the only way on is the sector map's jump, which takes
+    // a full sector's fuel. Short of it, a press makes fuel or waits for help as on an empty
+    // tank, so that a ship dropped there with a dry tank is never stranded outside time.
+    if (!underWay && m.TargetOption == 0 && m.Ship.Planet == OpenSpaceLine && m.Ship.Fuel < SectorJumpFuel) {
+        EmptyTank(m, false);
+        return;
+    }
     if (!underWay && m.TargetOption == 0) {
         m.screen->DebugTxt("Choose destination! ", "Выберете пункт назначения", ClrYellow);
         return;

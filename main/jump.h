@@ -6,6 +6,9 @@
 
 namespace zv {
 
+// The fuel an intersector jump takes (the sector map asks for it before it jumps).
+constexpr int16_t SectorJumpFuel = 6;
+
 // The Jump button (key J), also called by the sector map to start an intersector jump.
 void CMD_Start_Click(Module1& m);
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "battle_kit.h"
+#include "main/popup.h"
 
 using namespace zv;
 using namespace zv::test;
@@ -203,4 +204,46 @@ TEST(BattleRetreat, EndBattleRunsOnce) {
     EXPECT_EQ(g.m.GameState, StDock);
     EXPECT_EQ(g.view.closes, 1);
     EXPECT_EQ(g.screen.calls["ShowAll"], 1);
+}
+
+// The battle window stays live while a popup of the main screen waits. The escape pod's rescue
+// come meanwhile puts the commander down docked at the planet of the jump, and the popup's
+// close leaves the commander there; a battle left meanwhile lets the jump go on.
+TEST(BattleEnd, WhileAMainScreenPopupWaits) {
+    struct Waiting : FakeScreen {
+        std::function<void()> during;
+        bool AskPopup(const std::string& t, const std::string& x, int s) override {
+            popups.push_back({t, x, s});
+            if (during) during();
+            return true;
+        }
+    };
+    {
+        Rescue g;
+        Waiting screen;
+        g.m.screen = &screen;
+        screen.during = [&] {
+            try {
+                g.b.DamageItem(1, 9);
+            } catch (const Battle::Stopped&) {  // the battle ended inside, as the window's guard sees it
+            }
+        };
+        Briefing(g.m, "");
+        EXPECT_EQ(g.m.GameState, StDock);
+        EXPECT_EQ(g.m.Target.Dist, 0);
+        EXPECT_FALSE(g.m.BattleOpen);
+    }
+    {
+        BattleGame g;
+        Waiting screen;
+        g.m.screen = &screen;
+        g.UnderWay(Beta, 1, StMerchant);
+        g.m.Ship.Cash = 1000;
+        g.Open({Foe(5)}, {{17, 17, 1}}, true);
+        g.view.retreatAnswers = {true};
+        screen.during = [&] { g.b.QueryUnload(); };
+        Briefing(g.m, "");
+        EXPECT_TRUE(g.b.BattleOver);
+        EXPECT_EQ(g.m.GameState, StJump);
+    }
 }

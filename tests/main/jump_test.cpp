@@ -190,6 +190,44 @@ TEST(Jump, ArrivalInOpenSpace) {
     EXPECT_EQ(g.dice.Left(), 0u);
 }
 
+// Open space lists no destination and a sector jump arrives there with the tank dry: a press
+// short of a sector jump's fuel makes a unit or waits for help, as on an empty tank, so that
+// the ship is not stranded with the clock stopped; with no flight under way, cracking rolls
+// no flight event. With the fuel for the map's jump, and anywhere else without a destination,
+// the press still only asks for one.
+TEST(Jump, InOpenSpaceShortOfASectorJumpThePressMakesFuelOrWaits) {
+    struct Case {
+        int16_t planet, fuel;
+        bool cracker;
+        std::vector<int> dice;  // the help die
+        int16_t fuelAfter;
+        long hours;
+        Lines lines;
+    } cases[] = {
+        {OpenSpaceLine, 0, false, {6}, 1, 24, {"No fuel! Wait help", "Fuel +1"}},
+        {OpenSpaceLine, 3, false, {2}, 3, 24, {"No fuel! Wait help"}},
+        {OpenSpaceLine, 5, true, {}, 6, 6, {"No fuel! Fuel cracking +1"}},
+        {OpenSpaceLine, 6, false, {}, 6, 0, {"Choose destination! "}},
+        {Beta, 0, false, {}, 0, 0, {"Choose destination! "}},
+    };
+    for (const Case& c : cases) {
+        Game g;
+        g.m.GameState = StInSpace;
+        g.m.Ship.Planet = c.planet;
+        g.m.TargetOption = 0;
+        g.m.Ship.Fuel = c.fuel;
+        g.m.Ship.FuelCracker = c.cracker;
+        for (int d : c.dice) g.dice.Face(d, 6);
+        g.Mark();
+        CMD_Start_Click(g.m);
+        EXPECT_EQ(g.Lines(), c.lines) << c.planet << " " << c.fuel;
+        EXPECT_EQ(g.m.Ship.Fuel, c.fuelAfter) << c.planet << " " << c.fuel;
+        EXPECT_EQ(g.Hours(), c.hours) << c.planet << " " << c.fuel;
+        EXPECT_EQ(g.m.GameState, StInSpace);
+        EXPECT_EQ(g.dice.Left(), 0u);
+    }
+}
+
 // Every press refills the shield and clears the opponents before any check; the checks
 // come in the order destination, drive, the win, the tank.
 TEST(Jump, ChecksAndTheWin) {
