@@ -3,7 +3,6 @@
 #pragma once
 
 #include <QDir>
-#include <future>
 #include <memory>
 
 #include "main/form1.h"
@@ -17,7 +16,6 @@ struct Game {
     ClockDice dice;
     Module1 m;
     std::unique_ptr<Form1> form;
-    std::future<void> fonts;
 };
 
 // Reads the world table and checks the pictures in `dir`, then builds the main screen and a
