@@ -56,7 +56,7 @@ if [ -x build/bench/zv-battle-bench ]; then
   echo "  one end of turn of the rules, 4 opponents, an ally, 5 rockets in flight, Pause at once:"
   echo "  ${turn_ms} ms   goal < 1 ms   $(awk -v v="$turn_ms" 'BEGIN {print (v < 1) ? "met" : "NOT MET"}')"
   row=$(./build/bench/zv-battle-redraw-bench --benchmark_format=csv 2>/dev/null | grep '^"BM_BattleRedraw')
-  redraw_ms=$(cut -d, -f3 <<<"$row")
+  redraw_ms=$(cut -d, -f3 <<<"$row" | awk '{printf "%.2f", $1}')
   echo "  one full redraw of the battle window (its ShowAll and the painting of the whole window):"
   echo "  ${redraw_ms} ms   goal < 16 ms   $(awk -v v="$redraw_ms" 'BEGIN {print (v < 16) ? "met" : "NOT MET"}')"
 else

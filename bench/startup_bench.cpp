@@ -1,15 +1,14 @@
-// Start-up: the time to the first painted frame and the peak resident size then, for the game's
-// main screen ("game") and for two floors started the same way: a bare Qt window ("bare") and
-// a plain window with one label in the game's font ("label"), which pays the font set-up that
-// any text costs.
+// Start-up: the time to the first painted frame and the peak resident size, for the game's main
+// screen ("game") and for two floors started the same way: a bare Qt window ("bare") and a plain
+// window with one label in the game's font ("label"), which pays the font set-up that any text
+// costs.
 //
 // Prints one line: ms from launch, ms from main, CPU ms of the process (all three at the first
 // frame), peak resident KiB, and (game only, else 0) the KiB of the decoded pictures the game
-// holds. "From launch" needs
-// ZV_LAUNCH_US, the wall clock in microseconds at the moment the launcher started the program
-// (bench/run.sh sets it); without it that figure is the time from main. With ZV_SMAPS naming a
-// file, the process's memory map with each mapping's resident size is written there too, to see
-// where the memory went.
+// holds. "From launch" needs ZV_LAUNCH_US, the wall clock in microseconds at the moment the
+// launcher started the program (bench/startup.sh sets it); without it that figure is the time
+// from main. With ZV_SMAPS naming a file, the process's memory map with each mapping's resident
+// size is written there too, to see where the memory went.
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -22,9 +21,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <functional>
 #include <memory>
-#include <ctime>
 
 #include "main/form1.h"
 #include "main/startup.h"
@@ -113,8 +112,8 @@ int main(int argc, char** argv) {
     const char* mode = argc > 1 ? argv[1] : "game";
     QApplication app(argc, argv);
     FirstFrame watch;
-    QWidget window;
     if (std::strcmp(mode, "bare") == 0 || std::strcmp(mode, "label") == 0) {
+        QWidget window;
         window.resize(1100, 700);
         if (std::strcmp(mode, "label") == 0) {
             auto* line = new QLabel("Добро пожаловать в Зарнел Восса+!", &window);

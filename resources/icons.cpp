@@ -2,9 +2,9 @@
 // windows' golden bird and the sector map's ship marker.
 #include <QDir>
 #include <QFile>
-#include <QResource>
 #include <QLinearGradient>
 #include <QRadialGradient>
+#include <QResource>
 #include <cmath>
 #include <cstring>
 #include <functional>
