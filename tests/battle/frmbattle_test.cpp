@@ -519,10 +519,3 @@ TEST_F(MainScreenBattle, AWonFightEndsIntoTheJump) {
     EXPECT_TRUE(form->CMD_Start->isVisibleTo(form.get()));
     EXPECT_EQ(dice.Left(), 0u);
 }
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

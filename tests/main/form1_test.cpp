@@ -340,10 +340,3 @@ TEST_F(MainScreen, EndGameEndsTheProgramAfterItsPopup) {
         },
         ::testing::ExitedWithCode(0), "");
 }
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -194,10 +194,3 @@ TEST(StationFrame, BuiltInRussian) {
 
 }  // namespace
 }  // namespace zv
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}
