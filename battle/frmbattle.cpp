@@ -449,6 +449,8 @@ void frmBattle::Ibtn_Click(int index) {
     if (closed_) return;
     Entry entry(this);
     battle_.Actions(index);
+    // A two-step manoeuvre just flown leaves the board until the next redraw offers it again.
+    if (!closed_ && !battle_.BattleOver) ShowButtons();
 }
 
 void frmBattle::Command1_Click() {
@@ -582,14 +584,17 @@ void frmBattle::ShowAll() {
     LBSpeed->setText(Q(Plain(t.Speed)));
     LBMove->setText(Q(Plain(t.Moves)));
 
+    ShowButtons();
+    ShowMmap();
+}
+
+void frmBattle::ShowButtons() {
     const auto offered = battle_.Offered();
     for (int i = 0; i < ButtonCount; ++i) {
         Ibtn[static_cast<size_t>(i)]->setVisible(offered[static_cast<size_t>(i)]);
         Ibtn[static_cast<size_t>(i)]->setEnabled(!battle_.TurnEnding);
     }
     Command1->setEnabled(!battle_.TurnEnding);
-
-    ShowMmap();
 }
 
 void frmBattle::ShowMmap() {

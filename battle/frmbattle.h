@@ -54,6 +54,7 @@ public:
 
     // The minimap and the colours of the grid markers.
     void ShowMmap();
+    void ShowButtons();  // the action buttons offered now and the end of turn
 
     // How the retreat question is asked; a modal message box unless a test replaces it.
     std::function<bool(const QString& title, const QString& text)> retreatBox;

@@ -18,6 +18,7 @@
 #include "main/hunters.h"
 #include "main/jump.h"
 #include "market/frmtrade.h"
+#include "ui/keys.h"
 #include "ui/langswitch.h"
 #include "ui/returntracker.h"
 #include "main/newgame.h"
@@ -348,12 +349,7 @@ void Form1::RegisterTexts() {
     lang.Add(frmTargetData, "Target data", "Информация");
     lang.Add(frmChooseTarget, "Choose target", "Выберете назначение");
     for (const LabelPlace& l : IconLabels) lang.Add(LbIcon[l.index], l.english, l.russian);
-    // The destination panel's text is written by code: write it again in the new language.
-    lang.AddRedraw([self = QPointer<Form1>(this)] {
-        if (!self) return;
-        if (self->targetInfoShown_) self->ShowTargetInfo();
-        else self->LB_TargetInfo->setText(Q(ChooseTargetText(self->m_)));
-    });
+    // The destination panel's text is the code's: it keeps its language until the next choice.
 }
 
 void Form1::ConnectButtons() {
@@ -527,12 +523,10 @@ void Form1::ShowTargetInfo() {
     if (m_.Target.Gate) ITarget[3]->setPixmap(pictures::PCPlanet().Cell(4));
     else ITarget[3]->clear();
     LB_TargetInfo->setText(text.trimmed());
-    targetInfoShown_ = true;
 }
 
 void Form1::ShowDestinations() {
     LB_TargetInfo->setText(Q(ChooseTargetText(m_)));
-    targetInfoShown_ = false;
     for (int i = 1; i <= 3; ++i) ITarget[i]->clear();
     for (int i = 1; i <= 5; ++i) {
         const DestOption& o = m_.Options[i];
@@ -682,7 +676,8 @@ bool Form1::eventFilter(QObject* watched, QEvent* e) {
     auto* w = qobject_cast<QWidget*>(watched);
     if (!w || w->window() != this) return false;
     auto* k = static_cast<QKeyEvent*>(e);
-    switch (k->key()) {
+    const int key = LatinKey(*k);
+    switch (key) {
     case Qt::Key_Space:
     case Qt::Key_B:
     case Qt::Key_D:
@@ -694,7 +689,7 @@ bool Form1::eventFilter(QObject* watched, QEvent* e) {
     default:
         return false;
     }
-    if (e->type() == QEvent::KeyRelease && !k->isAutoRepeat()) KeyUp(k->key());
+    if (e->type() == QEvent::KeyRelease && !k->isAutoRepeat()) KeyUp(key);
     return true;
 }
 

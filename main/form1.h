@@ -154,7 +154,6 @@ private:
     frmSectorMap* map_ = nullptr;
     ServiceStation* station_ = nullptr;
     PopupPanel* popup_ = nullptr;
-    bool targetInfoShown_ = false;  // the destination panel shows Target, not "Choose target..."
 };
 
 }  // namespace zv

@@ -80,6 +80,7 @@ int16_t ISector_Click(Module1& m, TargetPanel& panel, int i) {
     ListArrivals(m, panel, card);
     if (!panel.Options[1].Selected && !panel.Options[2].Selected) panel.Options[1].Selected = true;
     panel.Card = card;
+    panel.Caption = SectorCaption(card, m.LangRus);
     const bool listed = panel.Options[1].Visible;
     panel.JumpVisible = listed || m.Ship.ExploreDrive;
     panel.Visible = true;

@@ -36,7 +36,8 @@ struct ArrivalOption {
 // state while the map is hidden and shown again, and through a jump.
 struct TargetPanel {
     bool Visible = false;
-    int16_t Card = 0;  // the card its caption names
+    int16_t Card = 0;     // the card of the sector picked
+    std::string Caption;  // "Sector 12", written at the pick in the language then in force
     std::array<ArrivalOption, 3> Options{};  // 1 and 2
     bool JumpVisible = false;  // CmdJump
     int16_t SelSector = 0;     // the last neighbour picked; 0 before the first pick

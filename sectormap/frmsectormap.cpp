@@ -23,6 +23,7 @@
 #include "resources/pictures.h"
 #include "sectormap/intersector.h"
 #include "state/module1.h"
+#include "ui/keys.h"
 #include "ui/langswitch.h"
 #include "ui/returntracker.h"
 #include "ui/widgets.h"
@@ -193,11 +194,6 @@ frmSectorMap::frmSectorMap(Module1& m, const QString& cardsFile, QWidget* parent
     connect(cmdJump_, &QPushButton::clicked, this, [this] { Jump(); });
     qApp->installEventFilter(this);
 
-    // The panel's caption follows a language switch at once.
-    Languages().AddRedraw([self = QPointer<frmSectorMap>(this)] {
-        if (self) self->WriteCaption();
-    });
-
     Load(cardsFile);
     // It opens in the middle of the screen, over the main screen, until the player moves it.
     if (QScreen* s = QGuiApplication::primaryScreen()) move(s->availableGeometry().center() - rect().center());
@@ -317,14 +313,10 @@ void frmSectorMap::ShowPanel() {
         opTarget_[n]->setVisible(o.Visible);
     }
     options_->setExclusive(true);
-    WriteCaption();
+    frTarget_->setTitle(Q(panel_.Caption));
     cmdJump_->setVisible(panel_.JumpVisible);
     frTarget_->setVisible(panel_.Visible);
     frTarget_->raise();
-}
-
-void frmSectorMap::WriteCaption() {
-    frTarget_->setTitle(panel_.Card != 0 ? Q(SectorCaption(panel_.Card, m_.LangRus)) : QString());
 }
 
 // ---- Window events ---------------------------------------------------------------------
@@ -356,8 +348,12 @@ void frmSectorMap::showEvent(QShowEvent* e) {
 }
 
 void frmSectorMap::closeEvent(QCloseEvent* e) {
-    // The frame's close button hides the map like Esc; the panel keeps its state.
+    // The frame's close button puts the map away for good: the next opening starts afresh,
+    // with no sector picked and the panel hidden. The window itself stays (hidden), so it
+    // keeps speaking the language in force.
     e->ignore();
+    panel_ = TargetPanel{};
+    ShowPanel();
     hide();
 }
 
@@ -385,7 +381,8 @@ bool frmSectorMap::eventFilter(QObject* watched, QEvent* e) {
     auto* w = qobject_cast<QWidget*>(watched);
     if (!w || w->window() != this) return false;
     auto* k = static_cast<QKeyEvent*>(e);
-    switch (k->key()) {
+    const int key = LatinKey(*k);
+    switch (key) {
     case Qt::Key_A:
     case Qt::Key_D:
     case Qt::Key_W:
@@ -395,7 +392,7 @@ bool frmSectorMap::eventFilter(QObject* watched, QEvent* e) {
     default:
         return false;
     }
-    if (e->type() == QEvent::KeyRelease && !k->isAutoRepeat()) KeyUp(k->key());
+    if (e->type() == QEvent::KeyRelease && !k->isAutoRepeat()) KeyUp(key);
     return true;
 }
 

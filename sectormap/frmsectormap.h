@@ -80,7 +80,6 @@ private:
     void Scroll(double dx, double dy);
     void ShowShip();
     void ShowPanel();
-    void WriteCaption();
     void PickSector(int i);
     void Jump();
 

@@ -186,6 +186,28 @@ TEST_F(BattleWindow, AButtonPressChangesTheCountersAndThePicture) {
     EXPECT_EQ(w->LBAction->text(), "1");
 }
 
+// A two-step manoeuvre cannot be flown twice in a row: after MLM (or MRM) both diagonal buttons
+// leave the board, after MM the MM button, until the next redraw offers them again.
+TEST_F(BattleWindow, TwoStepManoeuvresCannotBeChained) {
+    const struct {
+        int button;
+        std::vector<int> hidden, shown;
+    } cases[] = {{2, {2, 3}, {5}}, {3, {2, 3}, {5}}, {5, {5}, {2, 3}}};
+    for (const auto& c : cases) {
+        g.m.Ship.Rank = 5;  // five actions and five moves: every two-step stays offered by the counters
+        Open({{Manta, {1, 1, 1}}});
+        w->Ibtn[9]->click();  // M: speed 1
+        for (int i : {2, 3, 5}) ASSERT_TRUE(w->Ibtn[static_cast<size_t>(i)]->isVisibleTo(w)) << i;
+        w->Ibtn[static_cast<size_t>(c.button)]->click();
+        ASSERT_GE(B().Turn.Moves, 2);
+        for (int i : c.hidden) EXPECT_FALSE(w->Ibtn[static_cast<size_t>(i)]->isVisibleTo(w)) << c.button << " hides " << i;
+        for (int i : c.shown) EXPECT_TRUE(w->Ibtn[static_cast<size_t>(i)]->isVisibleTo(w)) << c.button << " keeps " << i;
+        w->Ibtn[0]->click();  // another action: the board is drawn again
+        for (int i : {2, 3, 5}) EXPECT_EQ(w->Ibtn[static_cast<size_t>(i)]->isVisibleTo(w), B().Offered()[static_cast<size_t>(i)]) << i;
+        delete w.data();
+    }
+}
+
 // The hover outlines the cells a button's script would reach: the laser three red cells ahead.
 TEST_F(BattleWindow, HoverPreviewsThePath) {
     Open({{Manta, {1, 1, 1}}});

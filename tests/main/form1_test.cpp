@@ -9,6 +9,7 @@
 #include <QFile>
 #include <cstdio>
 
+#include "main/destinations.h"
 #include "main/form1.h"
 #include "main/popup.h"
 #include "main/view.h"
@@ -17,6 +18,7 @@
 #include "main/servicestation.h"
 #include "market/frmtrade.h"
 #include <QLineEdit>
+#include "ui/keys.h"
 #include "ui/langswitch.h"
 #include "state/worldtable.h"
 #include "testkit/fakes.h"
@@ -172,9 +174,9 @@ TEST_F(MainScreen, ThePlanetIsOneColourUnderTheShadeToo) {
     }
 }
 
-// The destination panel: a refused click on an option undoes only its own check mark, and a
-// language switch writes the panel again in the new language.
-TEST_F(MainScreen, TheDestinationPanelKeepsItsChoiceAndFollowsTheLanguage) {
+// The destination panel: a refused click on an option undoes only its own check mark, and the
+// panel's text keeps the language it was written in until the next choice writes it again.
+TEST_F(MainScreen, TheDestinationPanelKeepsItsChoiceAndItsLanguage) {
     form->show();
     std::vector<int> shown;
     for (int i = 1; i <= 4; ++i)
@@ -183,7 +185,7 @@ TEST_F(MainScreen, TheDestinationPanelKeepsItsChoiceAndFollowsTheLanguage) {
     const int option = shown[0], other = shown[1];
     EXPECT_EQ(form->LB_TargetInfo->text(), "Выберете пункт назначения...");
     form->CmdLang_Click();
-    EXPECT_EQ(form->LB_TargetInfo->text(), "Choose target...");
+    EXPECT_EQ(form->LB_TargetInfo->text(), "Выберете пункт назначения...");
     form->CmdLang_Click();
 
     form->OpTarget[option]->click();
@@ -203,11 +205,20 @@ TEST_F(MainScreen, TheDestinationPanelKeepsItsChoiceAndFollowsTheLanguage) {
     EXPECT_FALSE(form->ITarget[1]->pixmap().isNull());
     EXPECT_FALSE(form->ITarget[2]->pixmap().isNull());
 
-    form->CmdLang_Click();
-    EXPECT_EQ(form->LB_TargetInfo->text(), "Name: " + name + "\nDistance: " + distance);
-    EXPECT_FALSE(form->ITarget[1]->pixmap().isNull());
+    // A switch leaves the panel in Russian; the next choice writes it in English.
+    m.GameState = StDock;
     form->CmdLang_Click();
     EXPECT_EQ(form->LB_TargetInfo->text(), "Название: " + name + "\nДистанция: " + distance);
+    EXPECT_EQ(form->frmTargetData->title(), "Target data");
+    form->OpTarget[option]->click();
+    EXPECT_EQ(form->LB_TargetInfo->text(), "Name: " + name + "\nDistance: " + distance);
+    EXPECT_FALSE(form->ITarget[1]->pixmap().isNull());
+
+    // A rebuilt list writes "Choose target..." in the language in force, and it stays so.
+    Show_Target(m, m.Ship.Planet);
+    EXPECT_EQ(form->LB_TargetInfo->text(), "Choose target...");
+    form->CmdLang_Click();
+    EXPECT_EQ(form->LB_TargetInfo->text(), "Choose target...");
 }
 
 TEST_F(MainScreen, LettersActOnlyWhileTheirButtonIsShown) {
@@ -228,6 +239,42 @@ TEST_F(MainScreen, LettersActOnlyWhileTheirButtonIsShown) {
     form->ShowAll();
     Release(Qt::Key_T);
     EXPECT_EQ(trade.count(), 1);
+}
+
+// A Russian layout sends the letter key's Cyrillic letter: upper case as the key, the typed
+// letter as the text. The letters still act by their place on the keyboard.
+TEST_F(MainScreen, LettersActByTheirPlaceOnARussianKeyboard) {
+    const struct {
+        char16_t russian;
+        int latin;
+    } keys[] = {{u'И', Qt::Key_B}, {u'В', Qt::Key_D}, {u'О', Qt::Key_J}, {u'Ь', Qt::Key_M}, {u'Ы', Qt::Key_S},
+                {u'Е', Qt::Key_T}, {u'Ц', Qt::Key_W}, {u'Ф', Qt::Key_A}, {u'А', Qt::Key_F}};
+    for (const auto& k : keys) {
+        const QString typed = QString(QChar(k.russian)).toLower();
+        EXPECT_EQ(LatinKey(QKeyEvent(QEvent::KeyRelease, k.russian, Qt::NoModifier, typed)), k.latin) << k.latin;
+        EXPECT_EQ(LatinKey(QKeyEvent(QEvent::KeyRelease, 0, Qt::NoModifier, typed)), k.latin) << k.latin;
+        EXPECT_EQ(LatinKey(QKeyEvent(QEvent::KeyRelease, k.latin, Qt::NoModifier, typed)), k.latin) << k.latin;
+    }
+    EXPECT_EQ(LatinKey(QKeyEvent(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, " ")), Qt::Key_Space);
+    EXPECT_EQ(LatinKey(QKeyEvent(QEvent::KeyRelease, u'Ж', Qt::NoModifier, "ж")), int(u'Ж'));  // the key of ";"
+
+    QSignalSpy trade(form->CmdTrade, &QPushButton::clicked);
+    QSignalSpy service(form->CmdServiceS, &QPushButton::clicked);
+    QSignalSpy jump(form->CMD_Start, &QPushButton::clicked);
+    QSignalSpy map(form->CmdJumpSector, &QPushButton::clicked);
+    QSignalSpy docking(form->CmdDocking, &QPushButton::clicked);
+    QSignalSpy fuel(form->CmdBuyFuel, &QPushButton::clicked);
+    auto release = [&](char16_t letter) {
+        QKeyEvent e(QEvent::KeyRelease, letter, Qt::NoModifier, QString(QChar(letter)).toLower());
+        QApplication::sendEvent(form.get(), &e);
+    };
+    for (char16_t letter : {u'Е', u'Ы', u'О', u'Ь', u'В', u'А'}) release(letter);
+    EXPECT_EQ(trade.count(), 1);
+    EXPECT_EQ(service.count(), 1);
+    EXPECT_EQ(jump.count(), 1);
+    EXPECT_EQ(map.count(), 1);
+    EXPECT_EQ(docking.count(), 0);  // not offered in the dock
+    EXPECT_EQ(fuel.count(), 0);     // the fuel button has no key
 }
 
 TEST_F(MainScreen, TOpensTheMarketWhereABuyShowsAndEscClosesIt) {

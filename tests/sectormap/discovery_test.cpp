@@ -145,7 +145,7 @@ TEST(PickSector, ListsTheFirstTwoArrivalPlanets) {
         EXPECT_TRUE(a.Selected);
         EXPECT_FALSE(b.Selected);
         EXPECT_TRUE(g.panel.JumpVisible);
-        EXPECT_EQ(SectorCaption(g.panel.Card, g.m.LangRus), russian ? "Сектор 12" : "Sector 12");
+        EXPECT_EQ(g.panel.Caption, russian ? "Сектор 12" : "Sector 12");
     }
 }
 

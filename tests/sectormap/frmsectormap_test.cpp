@@ -1,6 +1,7 @@
 // The real map window, run headless: the grid centred on the ship's card, scrolling with the
 // keys, the grid put back by a new showing, a pick turning a card up, the panel, Esc and the
-// close button, and the language of the Jump button and the panel's caption.
+// close button, the language of the Jump button and the panel's caption, and the keys on a
+// Russian keyboard.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -46,6 +47,12 @@ QPointF CentreOf(const QWidget* w) { return QRectF(w->geometry()).center(); }
 bool Near(QPointF a, QPointF b) { return std::abs(a.x() - b.x()) <= 1 && std::abs(a.y() - b.y()) <= 1; }
 
 void Release(QWidget& w, int key) { QTest::keyRelease(&w, static_cast<Qt::Key>(key)); }
+// A key released as a Russian layout sends it: the upper-case letter as the key, the typed one
+// as the text.
+void ReleaseRussian(QWidget& w, char16_t letter) {
+    QKeyEvent e(QEvent::KeyRelease, letter, Qt::NoModifier, QString(QChar(letter)).toLower());
+    QApplication::sendEvent(&w, &e);
+}
 
 TEST(SectorMapWindow, CentresTheShipsCard) {
     for (int sector : {28, 16}) {
@@ -106,6 +113,15 @@ TEST(SectorMapWindow, ScrollsWithTheKeysAndAShowingPutsTheGridBack) {
     w.show();
     for (int i = 1; i <= SectorCount; ++i) EXPECT_EQ(w.ISector(i)->pos(), before[i]) << i;
     EXPECT_EQ(w.IShip()->pos(), ship);
+
+    // On a Russian layout the same keys type В, Ц, Ф, Ы and scroll alike.
+    for (int k = 0; k < 4; ++k) ReleaseRussian(w, u'В');
+    EXPECT_EQ(w.ISector(1)->pos(), before[1] - QPoint(250, 0));
+    ReleaseRussian(w, u'Ц');
+    EXPECT_EQ(w.ISector(1)->pos(), before[1] - QPoint(250, 0) + QPoint(0, 85));
+    ReleaseRussian(w, u'Ы');
+    for (int k = 0; k < 4; ++k) ReleaseRussian(w, u'Ф');
+    EXPECT_EQ(w.ISector(1)->pos(), before[1]);
 }
 
 // The scroll buttons stand at the window's edges, the panel in its top right corner.
@@ -122,7 +138,8 @@ TEST(SectorMapWindow, ResizePlacesTheButtonsAndThePanel) {
 }
 
 // Face down until dealt; a pick of a neighbour turns its card up and opens the panel; the
-// background hides it; Esc and the close button hide the map with the panel kept.
+// background hides it; Esc hides the map with the panel kept, the close button with the
+// panel put away and no sector picked.
 TEST(SectorMapWindow, PickTurnsTheCardUpAndOpensThePanel) {
     Game g;
     g.dice.Face(11, 37);  // card 11: two arrival planets
@@ -162,11 +179,15 @@ TEST(SectorMapWindow, PickTurnsTheCardUpAndOpensThePanel) {
     EXPECT_FALSE(w.isVisible());
     w.show();
     EXPECT_TRUE(w.frTarget()->isVisible());
+    EXPECT_EQ(w.frTarget()->title(), "Sector 11");
     w.close();
     EXPECT_FALSE(w.isVisible());
     w.show();
-    EXPECT_TRUE(w.frTarget()->isVisible());
-    EXPECT_EQ(w.frTarget()->title(), "Sector 11");
+    EXPECT_FALSE(w.frTarget()->isVisible());
+    EXPECT_EQ(w.Panel().SelSector, 0);
+    for (int n = 1; n <= 2; ++n) EXPECT_FALSE(w.OpTarget(n)->isVisibleTo(&w)) << n;
+    EXPECT_EQ(g.m.Galaxy[4][5], 11);  // the dealt card lives on in the game
+    EXPECT_EQ(w.CellOf(29), 10);
     EXPECT_EQ(g.dice.Left(), 0u);
 }
 
@@ -184,7 +205,8 @@ TEST(SectorMapWindow, ShowingTurnsUpTheBlackHolesCards) {
     EXPECT_EQ(w.CellOf(2), pictures::CardBackCell);
 }
 
-// The Jump button and the panel's caption follow the language switch; the arrows do not.
+// The Jump button follows the language switch; the arrows do not, and the panel's caption keeps
+// the language of its pick until the next pick writes it again.
 TEST(SectorMapWindow, LanguageSwitch) {
     Game g;
     g.dice.Face(12, 37);
@@ -196,12 +218,17 @@ TEST(SectorMapWindow, LanguageSwitch) {
     Languages().Apply(true);
     EXPECT_EQ(w.CmdJump()->text(), "Прыжок");
     EXPECT_EQ(w.CmdJump()->toolTip(), "Jump");
-    EXPECT_EQ(w.frTarget()->title(), "Сектор 12");
+    EXPECT_EQ(w.frTarget()->title(), "Sector 12");
     EXPECT_EQ(w.Command(1)->text(), "D >");
     EXPECT_EQ(w.windowTitle(), "Карта сектора");
+    w.hide();
+    w.show();
+    EXPECT_EQ(w.frTarget()->title(), "Sector 12");
+    QTest::mouseClick(w.ISector(20), Qt::LeftButton);
+    EXPECT_EQ(w.frTarget()->title(), "Сектор 12");
     g.m.LangRus = false;
     Languages().Apply(false);
-    EXPECT_EQ(w.frTarget()->title(), "Sector 12");
+    EXPECT_EQ(w.frTarget()->title(), "Сектор 12");
 }
 
 // A card strip that cannot be read stops the game at the map's first showing, naming the file.
