@@ -3,11 +3,11 @@
 
 #include "battle/battle.h"
 #include "main/destinations.h"
-#include "main/newgame.h"
-#include "main/prices.h"
 #include "state/catalogue.h"
 #include "state/helpers.h"
+#include "state/newgame.h"
 #include "state/numbers.h"
+#include "state/prices.h"
 #include "state/worldtable.h"
 
 namespace zv {

@@ -18,9 +18,9 @@
 #include <future>
 #include <vector>
 
-#include "main/log.h"
-#include "ui/widgets.h"
+#include "state/messagelog.h"
 #include "state/module1.h"
+#include "ui/widgets.h"
 
 namespace zv {
 

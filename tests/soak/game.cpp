@@ -7,12 +7,12 @@
 #include "main/docking.h"
 #include "main/encounters.h"
 #include "main/jump.h"
-#include "main/newgame.h"
 #include "main/popup.h"
-#include "main/prices.h"
 #include "main/view.h"
 #include "market/trade.h"
 #include "sectormap/intersector.h"
+#include "state/newgame.h"
+#include "state/prices.h"
 #include "state/worldtable.h"
 
 namespace zv::soak {
