@@ -380,7 +380,7 @@ void Form1::Form_Load() {
     map_ = new frmSectorMap(m_, QDir(gameDir_).filePath(pictures::CardsFile), this);  // hidden until M
     CmdLang_Click();  // the game starts in Russian
     LoadCurPlanet(m_);
-    Show_Target(m_, m_.Ship.Planet);
+    zv::Show_Target(m_, m_.Ship.Planet);
     DebugTxt("Welcome to Zarnel Vossa+!", "Добро пожаловать в Зарнел Восса+!", ClrGreen);
     DebugTxt("Press Space, Commander", "Нажми на пробел, командир", ClrYellow);
     ShowAll();
@@ -620,6 +620,8 @@ void Form1::ShowSectorMap() {
 void Form1::HideSectorMap() { map_->hide(); }
 
 void Form1::PressJump() { CMD_Start_Click(m_); }
+
+void Form1::Show_Target(int id) { zv::Show_Target(m_, id); }
 
 // ---- the language, the log, the keys ----
 

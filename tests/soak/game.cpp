@@ -258,7 +258,7 @@ void Game::Start() {
     m.LangRus = true;
     ShowAll();
     LoadCurPlanet(m);
-    Show_Target(m, m.Ship.Planet);
+    zv::Show_Target(m, m.Ship.Planet);
     ShowAll();
     Price(m);
 }
@@ -565,5 +565,7 @@ void Game::ShowSectorMap() { mapOpen = true; }
 void Game::HideSectorMap() { mapOpen = false; }
 
 void Game::PressJump() { CMD_Start_Click(m); }
+
+void Game::Show_Target(int id) { zv::Show_Target(m, id); }
 
 }  // namespace zv::soak
