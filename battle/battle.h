@@ -17,7 +17,7 @@
 #include <string_view>
 #include <vector>
 
-#include "main/log.h"
+#include "state/messagelog.h"
 #include "state/module1.h"
 
 namespace zv {

@@ -2,12 +2,11 @@
 #include <algorithm>
 
 #include "battle/battle.h"
-#include "main/destinations.h"
-#include "main/newgame.h"
-#include "main/prices.h"
 #include "state/catalogue.h"
 #include "state/helpers.h"
+#include "state/newgame.h"
 #include "state/numbers.h"
+#include "state/prices.h"
 #include "state/worldtable.h"
 
 namespace zv {
@@ -122,7 +121,7 @@ void Battle::PlayerLost() {
         m_.screen->DebugTxt("Jump complete", "Прыжок завершен", ClrGreen);
         LoadCurPlanet(m_);
         Price(m_);
-        Show_Target(m_, s.Planet);
+        m_.screen->Show_Target(s.Planet);
         EndBattle(StDock);
         m_.screen->DebugTxt("You have received a new ship", "Вам выдан новый корабль без улучшений", ClrGreen);
         throw Stopped{};

@@ -7,11 +7,11 @@
 #include <QScreen>
 #include <algorithm>
 
-#include "main/view.h"
 #include "resources/pictures.h"
-#include "ui/popuppanel.h"
 #include "state/catalogue.h"
 #include "state/numbers.h"
+#include "state/shiptexts.h"
+#include "ui/popuppanel.h"
 
 namespace zv {
 

@@ -2,10 +2,10 @@
 #include <algorithm>
 
 #include "battle/battle.h"
-#include "main/view.h"
 #include "state/catalogue.h"
 #include "state/helpers.h"
 #include "state/numbers.h"
+#include "state/shiptexts.h"
 
 namespace zv {
 

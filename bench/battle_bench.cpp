@@ -7,9 +7,9 @@
 #include <memory>
 
 #include "battle/battle.h"
-#include "main/newgame.h"
 #include "state/catalogue.h"
 #include "state/dice.h"
+#include "state/newgame.h"
 #include "state/worldtable.h"
 
 namespace {

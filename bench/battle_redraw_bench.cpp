@@ -9,9 +9,9 @@
 #include <cstdlib>
 
 #include "battle/frmbattle.h"
-#include "main/newgame.h"
 #include "state/catalogue.h"
 #include "state/dice.h"
+#include "state/newgame.h"
 #include "state/worldtable.h"
 
 namespace {

@@ -13,24 +13,25 @@
 #include "battle/frmbattle.h"
 #include "main/destinations.h"
 #include "main/docking.h"
-#include "main/servicestation.h"
 #include "main/encounters.h"
 #include "main/hunters.h"
 #include "main/jump.h"
-#include "market/frmtrade.h"
-#include "ui/keys.h"
-#include "ui/langswitch.h"
-#include "ui/returntracker.h"
-#include "main/newgame.h"
 #include "main/popup.h"
-#include "main/prices.h"
+#include "main/servicestation.h"
 #include "main/view.h"
-#include "ui/popuppanel.h"
+#include "market/frmtrade.h"
 #include "resources/pictures.h"
 #include "sectormap/frmsectormap.h"
 #include "state/catalogue.h"
+#include "state/newgame.h"
 #include "state/numbers.h"
+#include "state/prices.h"
+#include "state/shiptexts.h"
 #include "state/worldtable.h"
+#include "ui/keys.h"
+#include "ui/langswitch.h"
+#include "ui/popuppanel.h"
+#include "ui/returntracker.h"
 
 namespace zv {
 
@@ -375,7 +376,7 @@ void Form1::Form_Load() {
     map_ = new frmSectorMap(m_, QDir(gameDir_).filePath(pictures::CardsFile), this);  // hidden until M
     CmdLang_Click();  // the game starts in Russian
     LoadCurPlanet(m_);
-    Show_Target(m_, m_.Ship.Planet);
+    zv::Show_Target(m_, m_.Ship.Planet);
     DebugTxt("Welcome to Zarnel Vossa+!", "Добро пожаловать в Зарнел Восса+!", ClrGreen);
     DebugTxt("Press Space, Commander", "Нажми на пробел, командир", ClrYellow);
     ShowAll();
@@ -613,6 +614,8 @@ void Form1::ShowSectorMap() {
 void Form1::HideSectorMap() { map_->hide(); }
 
 void Form1::PressJump() { CMD_Start_Click(m_); }
+
+void Form1::Show_Target(int id) { zv::Show_Target(m_, id); }
 
 // ---- the language, the log, the keys ----
 

@@ -18,9 +18,9 @@
 #include <future>
 #include <vector>
 
-#include "main/log.h"
-#include "ui/widgets.h"
+#include "state/messagelog.h"
 #include "state/module1.h"
+#include "ui/widgets.h"
 
 namespace zv {
 
@@ -49,6 +49,7 @@ public:
     void ShowTargetInfo() override;
     void ShowPlanet() override;
     void ShowDestinations() override;
+    void Show_Target(int id) override;
     void ShowMarket() override;
     void HideMarket() override;
     void ShowBattle() override;

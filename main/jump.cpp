@@ -5,10 +5,10 @@
 #include "main/flight.h"
 #include "main/hunters.h"
 #include "main/popup.h"
-#include "main/prices.h"
 #include "state/clock.h"
 #include "state/helpers.h"
 #include "state/numbers.h"
+#include "state/prices.h"
 #include "state/worldtable.h"
 
 namespace zv {

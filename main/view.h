@@ -1,6 +1,6 @@
 // What the main screen shows, computed from the shared state: the buttons offered in each
-// game state (read by the view and by the keys alike), the date line, the status bar and
-// the other texts that the redraw writes.
+// game state (read by the view and by the keys alike), the date line and the status bar.
+// The ship's texts that the battle window shows as well are in state/shiptexts.h.
 #pragma once
 
 #include <array>
@@ -32,14 +32,5 @@ std::string DateLine(const Module1& m);
 // The status bar's five panels (index 1..5); panel 1 is empty while a popup is open, when
 // the panel keeps the text it had.
 std::array<std::string, 6> StatusTexts(const Module1& m);
-
-// "Laser name\r\nShield name".
-std::string LaserShieldText(const Module1& m);
-// " 6/6": value with a leading blank, "/", maximum plain.
-std::string GaugeText(int value, int max);
-
-// An encounter panel: caption " 1.Manta" and its five lines.
-std::string PirateCaption(const Module1& m, int i);
-std::string PirateShowText(const Module1& m, int i);
 
 }  // namespace zv

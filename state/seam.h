@@ -50,6 +50,10 @@ public:
     virtual void ShowTargetInfo() = 0;    // the destination panel, from Target
     virtual void ShowPlanet() = 0;        // the planet view
     virtual void ShowDestinations() = 0;  // the destination options, from Module1::Options
+    // Rebuilds the destination options from world-table line `id`, forgets the chosen
+    // destination and redraws the chooser: the main screen's own rule, which the battle's
+    // escape pod calls when it puts the commander down at a planet.
+    virtual void Show_Target(int id) = 0;
 
     // The other windows of the game.
     virtual void ShowMarket() = 0;
@@ -64,7 +68,8 @@ public:
 
 // A main screen that shows nothing and answers every popup with Ok, for the tools and
 // benchmarks that run the rules or a single window without the main screen. The end of the
-// game ends the program.
+// game ends the program. With no main screen there is no destination list to rebuild, so
+// Show_Target leaves the options as they are.
 class NoScreen : public Screen {
 public:
     void DebugTxt(const std::string&, const std::string&, uint32_t) override {}
@@ -77,6 +82,7 @@ public:
     void ShowTargetInfo() override {}
     void ShowPlanet() override {}
     void ShowDestinations() override {}
+    void Show_Target(int) override {}
     void ShowMarket() override {}
     void HideMarket() override {}
     void ShowBattle() override {}

@@ -63,6 +63,12 @@ TEST(BattleLoss, TheEscapePodBringsTheCommanderToThePlanet) {
     EXPECT_EQ(g.screen.log[2].clr, ClrGreen);
     EXPECT_GE(g.screen.calls["ShowDestinations"], 1);
     EXPECT_EQ(g.screen.calls["ShowEncPirate"], 1);
+    // The main screen's destinations are Beta's now, none of them chosen.
+    EXPECT_EQ(g.screen.calls["Show_Target"], 1);
+    EXPECT_EQ(g.m.TargetOption, 0);
+    EXPECT_EQ(g.m.Options[1].Caption, "Alpha (1)");
+    EXPECT_FALSE(g.m.Options[2].Visible);
+    EXPECT_EQ(g.m.Options[3].Caption, "Gamma (2)");
 }
 
 TEST(BattleLoss, TenFragsOrFewerStay) {
@@ -222,6 +228,7 @@ TEST(BattleEnd, WhileAMainScreenPopupWaits) {
         Rescue g;
         Waiting screen;
         g.m.screen = &screen;
+        screen.game = &g.m;
         screen.during = [&] {
             try {
                 g.b.DamageItem(1, 9);

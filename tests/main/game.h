@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "main/destinations.h"
-#include "main/newgame.h"
+#include "state/newgame.h"
 #include "state/numbers.h"
 #include "state/worldtable.h"
 #include "testkit/fakes.h"

@@ -3,12 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "main/destinations.h"
-#include "state/clock.h"
-#include "main/log.h"
-#include "main/newgame.h"
 #include "main/popup.h"
-#include "main/prices.h"
 #include "main/view.h"
+#include "state/clock.h"
+#include "state/messagelog.h"
+#include "state/newgame.h"
+#include "state/prices.h"
+#include "state/shiptexts.h"
 #include "testkit/fakes.h"
 
 using namespace zv;

@@ -8,11 +8,11 @@
 #include <QTest>
 #include <algorithm>
 
-#include "ui/langswitch.h"
-#include "main/newgame.h"
 #include "main/servicestation.h"
 #include "resources/pictures.h"
+#include "state/newgame.h"
 #include "testkit/fakes.h"
+#include "ui/langswitch.h"
 
 namespace zv {
 namespace {

@@ -8,11 +8,11 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "ui/langswitch.h"
-#include "main/newgame.h"
 #include "market/frmtrade.h"
+#include "state/newgame.h"
 #include "state/worldtable.h"
 #include "testkit/fakes.h"
+#include "ui/langswitch.h"
 
 namespace zv {
 namespace {

@@ -4,11 +4,11 @@
 #include <QDir>
 #include <cstdio>
 
-#include "ui/langswitch.h"
-#include "main/newgame.h"
-#include "main/prices.h"
 #include "market/frmtrade.h"
+#include "state/newgame.h"
+#include "state/prices.h"
 #include "state/worldtable.h"
+#include "ui/langswitch.h"
 
 namespace {
 

@@ -12,9 +12,9 @@
 #include <QTest>
 
 #include "main/form1.h"
-#include "main/newgame.h"
 #include "resources/pictures.h"
 #include "sectormap/frmsectormap.h"
+#include "state/newgame.h"
 #include "state/worldtable.h"
 #include "testkit/fakes.h"
 #include "ui/langswitch.h"

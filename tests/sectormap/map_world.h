@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "main/newgame.h"
 #include "sectormap/discovery.h"
+#include "state/newgame.h"
 #include "state/worldtable.h"
 #include "testkit/fakes.h"
 

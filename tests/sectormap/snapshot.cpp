@@ -9,9 +9,9 @@
 #include <QTest>
 #include <cstdio>
 
-#include "main/newgame.h"
 #include "resources/pictures.h"
 #include "sectormap/frmsectormap.h"
+#include "state/newgame.h"
 #include "state/worldtable.h"
 #include "testkit/fakes.h"
 #include "ui/langswitch.h"

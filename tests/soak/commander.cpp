@@ -3,14 +3,14 @@
 #include <algorithm>
 
 #include "main/docking.h"
-#include "main/prices.h"
 #include "main/service.h"
-#include "sectormap/discovery.h"
-#include "state/catalogue.h"
 #include "main/view.h"
 #include "market/trade.h"
+#include "sectormap/discovery.h"
+#include "state/catalogue.h"
 #include "state/clock.h"
 #include "state/numbers.h"
+#include "state/prices.h"
 #include "state/worldtable.h"
 
 namespace zv::soak {

@@ -7,12 +7,12 @@
 #include "main/docking.h"
 #include "main/encounters.h"
 #include "main/jump.h"
-#include "main/newgame.h"
 #include "main/popup.h"
-#include "main/prices.h"
 #include "main/view.h"
 #include "market/trade.h"
 #include "sectormap/intersector.h"
+#include "state/newgame.h"
+#include "state/prices.h"
 #include "state/worldtable.h"
 
 namespace zv::soak {
@@ -258,7 +258,7 @@ void Game::Start() {
     m.LangRus = true;
     ShowAll();
     LoadCurPlanet(m);
-    Show_Target(m, m.Ship.Planet);
+    zv::Show_Target(m, m.Ship.Planet);
     ShowAll();
     Price(m);
 }
@@ -565,5 +565,7 @@ void Game::ShowSectorMap() { mapOpen = true; }
 void Game::HideSectorMap() { mapOpen = false; }
 
 void Game::PressJump() { CMD_Start_Click(m); }
+
+void Game::Show_Target(int id) { zv::Show_Target(m, id); }
 
 }  // namespace zv::soak

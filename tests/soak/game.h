@@ -159,6 +159,7 @@ public:
     void ShowTargetInfo() override {}
     void ShowPlanet() override {}
     void ShowDestinations() override {}
+    void Show_Target(int id) override;
     void ShowMarket() override;
     void HideMarket() override;
     void ShowBattle() override;

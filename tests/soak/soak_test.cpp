@@ -5,10 +5,10 @@
 
 #include <functional>
 
-#include "main/newgame.h"
 #include "soak/commander.h"
 #include "soak/soak.h"
 #include "state/clock.h"
+#include "state/newgame.h"
 #include "state/worldtable.h"
 
 namespace zv::soak {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "main/newgame.h"
 #include "state/clock.h"
+#include "state/newgame.h"
 #include "testkit/fakes.h"
 
 using namespace zv;

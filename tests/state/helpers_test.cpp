@@ -2,9 +2,9 @@
 
 #include <map>
 
-#include "main/newgame.h"
 #include "state/catalogue.h"
 #include "state/helpers.h"
+#include "state/newgame.h"
 #include "testkit/fakes.h"
 
 using namespace zv;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "main/destinations.h"
 #include "state/worldtable.h"
 
 namespace zv::test {
@@ -25,6 +26,15 @@ bool FakeScreen::AskPopup(const std::string& title, const std::string& text, int
     bool a = answers.front();
     answers.pop_front();
     return a;
+}
+
+void FakeScreen::Show_Target(int id) {
+    ++calls["Show_Target"];
+    if (!game) {
+        ADD_FAILURE() << "Show_Target on a screen wired to no game";
+        throw std::logic_error("Show_Target with no game");
+    }
+    zv::Show_Target(*game, id);
 }
 
 std::vector<PlanetRow> Rows(const std::vector<std::string>& lines) {

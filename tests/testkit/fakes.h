@@ -52,6 +52,8 @@ public:
     void ShowTargetInfo() override { ++calls["ShowTargetInfo"]; }
     void ShowPlanet() override { ++calls["ShowPlanet"]; }
     void ShowDestinations() override { ++calls["ShowDestinations"]; }
+    // Counts the call and runs the main screen's real rule on `game`, which the Fixture wires.
+    void Show_Target(int id) override;
     void ShowMarket() override { ++calls["ShowMarket"]; }
     void HideMarket() override { ++calls["HideMarket"]; }
     void ShowBattle() override { ++calls["ShowBattle"]; }
@@ -73,6 +75,7 @@ public:
     std::vector<Asked> popups;
     std::map<std::string, int> calls;
     std::function<void()> onPressJump;
+    Module1* game = nullptr;  // the game whose destinations Show_Target rebuilds
 };
 
 // A game wired to the fakes.
@@ -83,6 +86,7 @@ struct Fixture {
     Fixture() {
         m.dice = &dice;
         m.screen = &screen;
+        screen.game = &m;
     }
 };
 

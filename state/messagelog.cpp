@@ -1,4 +1,4 @@
-#include "main/log.h"
+#include "state/messagelog.h"
 
 namespace zv {
 

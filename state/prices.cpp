@@ -1,4 +1,4 @@
-#include "main/prices.h"
+#include "state/prices.h"
 
 #include "state/helpers.h"
 

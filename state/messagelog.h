@@ -1,5 +1,6 @@
-// The main screen's message log: a queue of seven lines typed out one character a tick
-// into the bottom line, which then scrolls up into the six lines above it.
+// The message log's typist: a queue of seven lines typed out one character a tick into the
+// bottom line, which then scrolls up into the six lines above it. The main screen's log and
+// the battle log each keep one.
 #pragma once
 
 #include <array>

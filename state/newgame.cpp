@@ -1,4 +1,4 @@
-#include "main/newgame.h"
+#include "state/newgame.h"
 
 #include "state/clock.h"
 
