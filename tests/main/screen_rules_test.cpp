@@ -156,7 +156,7 @@ TEST(View, ButtonsOfferedInEachState) {
         {StInSpace, true, true, false, 0, "JFO"},
         {StInSpace, false, false, true, 0, "JO"},
         {StPopup, true, false, false, 0, ""},
-        {StPopup, false, false, false, 1, ""},  // no battle opens under a popup's question
+        {StPopup, false, false, false, 1, "B"},  // a battle may open while a question waits
         {StJump, false, false, false, 4, "JB"},
         {3, false, false, false, 0, ""},
     };
@@ -184,7 +184,8 @@ TEST(View, ButtonsOfferedBesideAnOpenBattle) {
         int16_t state;
         const char* shown;
     } cases[] = {
-        {StMerchant, "B"}, {StCombat, "B"}, {StBlocked, "BU"}, {StJump, "B"}, {StInSpace, "B"}, {StDock, "BU"},
+        {StMerchant, "B"}, {StCombat, "B"}, {StBlocked, "BU"}, {StJump, "B"},
+        {StInSpace, "B"},  {StDock, "BU"},  {StPopup, "B"},
     };
     for (const Case& c : cases) {
         Game g;
