@@ -88,6 +88,14 @@ void Block(Module1& m) {
                                "Полиция проводит следственные действия. Просим не мешать расследованию. "
                                "Заплатите штраф (" +
                                    Str(fine) + tail[law]);
+        // The police wait on the screen while the fine is asked, and the commander may fight them
+        // meanwhile. A fight ended before the answer (won, left, or the commander rescued to a
+        // planet) has settled the blockade: the police are gone and the state the fight's end set
+        // stands. The answer has nothing left to act on.
+        if (m.PirateCount == 0) {
+            m.screen->ShowAll();
+            return;
+        }
         const char* noCashRus = law == 2 ? "У вас не средств." : "У вас не средств. Обыск корабля.";
         if (yes && m.Ship.Cash - fine > 0) {
             m.Ship.Cash -= fine;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "battle_kit.h"
+#include "main/customs.h"
 #include "main/popup.h"
 
 using namespace zv;
@@ -20,6 +21,18 @@ struct Rescue : BattleGame {
         m.Convoy = true;
         Open({Foe(5)}, {{17, 17, 1}});
         PriceRoll();
+    }
+};
+
+// The main screen's popup, with the battle window live while it waits: `during` is what the
+// player does before answering `answer`.
+struct Waiting : FakeScreen {
+    std::function<void()> during;
+    bool answer = true;
+    bool AskPopup(const std::string& t, const std::string& x, int s) override {
+        popups.push_back({t, x, s});
+        if (during) during();
+        return answer;
     }
 };
 
@@ -210,14 +223,6 @@ TEST(BattleRetreat, EndBattleRunsOnce) {
 // come meanwhile puts the commander down docked at the planet of the jump, and the popup's
 // close leaves the commander there; a battle left meanwhile lets the jump go on.
 TEST(BattleEnd, WhileAMainScreenPopupWaits) {
-    struct Waiting : FakeScreen {
-        std::function<void()> during;
-        bool AskPopup(const std::string& t, const std::string& x, int s) override {
-            popups.push_back({t, x, s});
-            if (during) during();
-            return true;
-        }
-    };
     {
         Rescue g;
         Waiting screen;
@@ -245,5 +250,78 @@ TEST(BattleEnd, WhileAMainScreenPopupWaits) {
         Briefing(g.m, "");
         EXPECT_TRUE(g.b.BattleOver);
         EXPECT_EQ(g.m.GameState, StJump);
+    }
+}
+
+// The police of a blockade wait on the screen while its fine is asked, so Battle is offered
+// under the question. A fight opened there and ended before the answer has settled the
+// blockade: the police are gone, and the state the fight's end set stands, docked at the planet
+// after the escape pod's rescue or under way after a retreat. The answer then acts on nothing:
+// no fine, no customs check, no second fight against nobody, no hour. A fight still open at the
+// answer leaves the answer its usual outcome.
+TEST(BattleEnd, UnderTheBlockadesQuestion) {
+    enum Answer { Pay, Short, Refuse };
+    enum Way { Rescued, Left, StillOpen };
+    struct Case {
+        int law;
+        Answer answer;
+        Way way;
+        int16_t state;
+        int32_t fine;
+        int battlesShown;  // by the answer
+        long hours;        // from the fight's end on
+    };
+    std::vector<Case> cases;
+    for (int law : {1, 2, 3})
+        for (Answer a : {Pay, Short, Refuse}) {
+            cases.push_back({law, a, Rescued, StDock, 0, 0, 0});
+            cases.push_back({law, a, Left, StJump, 0, 0, 0});
+        }
+    cases.push_back({1, Refuse, StillOpen, StCombat, 0, 1, 23});
+    cases.push_back({2, Pay, StillOpen, StJump, 500, 0, 1});
+    for (const Case& c : cases) {
+        const std::string where = std::to_string(c.law) + "/" + std::to_string(c.answer) + "/" + std::to_string(c.way);
+        BattleGame g;
+        Waiting screen;
+        g.m.screen = &screen;
+        g.UnderWay(Beta, 2);
+        g.m.CurPlanet.Law = static_cast<int16_t>(c.law);
+        g.m.Ship.EscapePod = c.way == Rescued;
+        const int32_t fine = c.law == 3 ? 300 : 500;  // an empty hold
+        g.m.Ship.Cash = (c.answer == Short ? fine : 1000) + (c.way == Left ? 400 : 0);  // a retreat from four: 400
+        for (int i = 0; i < 4; ++i) g.dice.Face(8, 8);  // the police ships
+        screen.answer = c.answer != Refuse;
+        int32_t cash = 0;
+        screen.during = [&] {
+            g.Open(std::vector<ShipTemplate>(g.m.Pirates.begin() + 1, g.m.Pirates.begin() + 5));
+            if (c.way == Rescued) {
+                g.PriceRoll();
+                try {
+                    g.b.DamageItem(1, 9);
+                } catch (const Battle::Stopped&) {  // the battle ended inside, as the window's guard sees it
+                }
+            } else if (c.way == Left) {
+                g.view.retreatAnswers = {true};
+                g.b.QueryUnload();
+            }
+            cash = g.m.Ship.Cash;
+            g.Mark();
+        };
+        Block(g.m);
+        EXPECT_EQ(g.m.GameState, c.state) << where;
+        EXPECT_EQ(g.m.Ship.Cash, cash - c.fine) << where;
+        EXPECT_EQ(screen.calls["ShowBattle"], c.battlesShown) << where;
+        EXPECT_EQ(g.Hours(), c.hours) << where;
+        EXPECT_EQ(screen.popups.size(), 1u) << where;  // no bribe asked
+        EXPECT_EQ(g.dice.Left(), 0u) << where;         // no patrol rolled
+        if (c.state == StJump) {
+            EXPECT_GE(g.m.Target.Dist, 1) << where;
+        }
+        if (c.way != StillOpen) {
+            EXPECT_EQ(g.m.PirateCount, 0) << where;
+            EXPECT_FALSE(g.m.BattleOpen) << where;
+            EXPECT_EQ(g.m.TargetOption, 0) << where;
+            EXPECT_TRUE(g.m.Target.Blocked) << where;  // lifted at the arrival, as after any fight there
+        }
     }
 }
