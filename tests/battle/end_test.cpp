@@ -3,6 +3,7 @@
 #include "battle_kit.h"
 #include "main/customs.h"
 #include "main/popup.h"
+#include "main/view.h"
 
 using namespace zv;
 using namespace zv::test;
@@ -35,6 +36,13 @@ struct Waiting : FakeScreen {
         return answer;
     }
 };
+
+// Whether the main screen offers any action button or the destination choice.
+bool OffersAnything(const Module1& m) {
+    const Buttons b = OfferedButtons(m);
+    return b.Trade || b.Start || b.Battle || b.Cargo2 || b.Docking || b.ServiceS || b.FuelCrack || b.BuyFuel ||
+           b.Chooser;
+}
 
 }  // namespace
 
@@ -221,8 +229,16 @@ TEST(BattleRetreat, EndBattleRunsOnce) {
 
 // The battle window stays live while a popup of the main screen waits. The escape pod's rescue
 // come meanwhile puts the commander down docked at the planet of the jump, and the popup's
-// close leaves the commander there; a battle left meanwhile lets the jump go on.
+// close leaves the commander there; a battle left meanwhile lets the jump go on. Until the
+// answer the question still waits: the state reads 111 and the main screen offers nothing, so
+// that no jump, docking or trade runs under the question's caller.
 TEST(BattleEnd, WhileAMainScreenPopupWaits) {
+    int16_t stateAfterFight = 0;
+    bool offered = true;
+    auto look = [&](const Module1& m) {
+        stateAfterFight = m.GameState;
+        offered = OffersAnything(m);
+    };
     {
         Rescue g;
         Waiting screen;
@@ -232,8 +248,11 @@ TEST(BattleEnd, WhileAMainScreenPopupWaits) {
                 g.b.DamageItem(1, 9);
             } catch (const Battle::Stopped&) {  // the battle ended inside, as the window's guard sees it
             }
+            look(g.m);
         };
         Briefing(g.m, "");
+        EXPECT_EQ(stateAfterFight, StPopup);
+        EXPECT_FALSE(offered);
         EXPECT_EQ(g.m.GameState, StDock);
         EXPECT_EQ(g.m.Target.Dist, 0);
         EXPECT_FALSE(g.m.BattleOpen);
@@ -246,9 +265,14 @@ TEST(BattleEnd, WhileAMainScreenPopupWaits) {
         g.m.Ship.Cash = 1000;
         g.Open({Foe(5)}, {{17, 17, 1}}, true);
         g.view.retreatAnswers = {true};
-        screen.during = [&] { g.b.QueryUnload(); };
+        screen.during = [&] {
+            g.b.QueryUnload();
+            look(g.m);
+        };
         Briefing(g.m, "");
         EXPECT_TRUE(g.b.BattleOver);
+        EXPECT_EQ(stateAfterFight, StPopup);
+        EXPECT_FALSE(offered);
         EXPECT_EQ(g.m.GameState, StJump);
     }
 }
@@ -256,7 +280,8 @@ TEST(BattleEnd, WhileAMainScreenPopupWaits) {
 // The police of a blockade wait on the screen while its fine is asked, so Battle is offered
 // under the question. A fight opened there and ended before the answer has settled the
 // blockade: the police are gone, and the state the fight's end set stands, docked at the planet
-// after the escape pod's rescue or under way after a retreat. The answer then acts on nothing:
+// after the escape pod's rescue or under way after a retreat, from the answer on (the question
+// waits as a question till then). The answer then acts on nothing:
 // no fine, no customs check, no second fight against nobody, no hour. A fight still open at the
 // answer leaves the answer its usual outcome.
 TEST(BattleEnd, UnderTheBlockadesQuestion) {
@@ -292,6 +317,7 @@ TEST(BattleEnd, UnderTheBlockadesQuestion) {
         for (int i = 0; i < 4; ++i) g.dice.Face(8, 8);  // the police ships
         screen.answer = c.answer != Refuse;
         int32_t cash = 0;
+        int16_t stateAfterFight = 0;
         screen.during = [&] {
             g.Open(std::vector<ShipTemplate>(g.m.Pirates.begin() + 1, g.m.Pirates.begin() + 5));
             if (c.way == Rescued) {
@@ -305,9 +331,11 @@ TEST(BattleEnd, UnderTheBlockadesQuestion) {
                 g.b.QueryUnload();
             }
             cash = g.m.Ship.Cash;
+            stateAfterFight = g.m.GameState;
             g.Mark();
         };
         Block(g.m);
+        EXPECT_EQ(stateAfterFight, StPopup) << where;
         EXPECT_EQ(g.m.GameState, c.state) << where;
         EXPECT_EQ(g.m.Ship.Cash, cash - c.fine) << where;
         EXPECT_EQ(screen.calls["ShowBattle"], c.battlesShown) << where;

@@ -57,6 +57,7 @@ TEST(SoakInvariants, EachCatchesItsFault) {
         {"a battle flagged open", [](Module1& m) { m.BattleOpen = true; }, "no battle flagged"},
         {"a popup left open", [](Module1& m) { m.GameState = StPopup; }, "a game state"},
         {"a fight against nobody", [](Module1& m) { m.GameState = StCombat; }, "combat pending"},
+        {"a battle's end left behind", [](Module1& m) { m.StateAfterPopup = StJump; }, "no state left"},
         {"an hour of 24", [](Module1& m) { m.DayHour = 24; }, "DayHour"},
         {"the star early", [](Module1& m) { m.StarExploded = true; }, "the star exploded"},
         {"under way, nothing left", [](Module1& m) { m.GameState = StJump, m.Target.Dist = 0; }, "under way"},
