@@ -225,7 +225,15 @@ void RandomPlayer::WhileWaiting() {
     const Counted deeper(depth_);
     ++fig_.actionsInWaits;
     Act(depth_, battleFirst ? "Battle" : nullptr);
+    bool fought = false;
     while (question && game_.BattleShown() && rng_.Chance(opt_.fightOnInQuestion)) {
+        fought = true;
+        ++fig_.actionsInWaits;
+        Act(depth_);
+    }
+    // A battle ended under the question: the player may go on with whatever the screen offers
+    // before answering.
+    for (; fought && !game_.BattleShown() && rng_.Chance(opt_.actWhileWaiting * 4);) {
         ++fig_.actionsInWaits;
         Act(depth_);
     }
