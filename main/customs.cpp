@@ -24,9 +24,12 @@ void CustomTest(Module1& m) {
     if (RandomInt(m, 6) > limit) return;  // the patrol lets the ship pass
 
     m.screen->DebugTxt("Custom patrol", "Таможенная проверка", ClrYellow);
+    // The commander may fight under the question and pay a retreat: a Yes with less than the
+    // bribe left makes no bribe, and the search follows as after a No.
     if (m.Ship.Cash >= Bribe && law < 3 &&
         Popup(m, "Custom patrol", "Таможенная проверка", "Pay 500 cr ?",
-              "Предложить взятку 500 cr за пропуск без досмотра груза ?")) {
+              "Предложить взятку 500 cr за пропуск без досмотра груза ?") &&
+        m.Ship.Cash >= Bribe) {
         if (BribeTaken(law, RandomInt(m, 6))) {
             m.Ship.Cash -= Bribe;
             return;

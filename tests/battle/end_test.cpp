@@ -353,3 +353,40 @@ TEST(BattleEnd, UnderTheBlockadesQuestion) {
         }
     }
 }
+
+// The customs patrol offers its bribe only to a commander holding 500 cr, and asks; a retreat
+// paid under the question may leave less. A Yes then finds no 500 cr to pay: the bribe is not
+// made, and the search follows as after a No. With 500 cr still there the bribe goes as usual.
+TEST(BattleEnd, UnderTheBribesQuestion) {
+    struct Case {
+        int opponents;  // the retreat costs 100 a head at rank 1
+        bool bribed;
+        int32_t cash;
+        Lines lines;
+        long hours;
+    } cases[] = {{1, true, 0, {"Custom patrol"}, 0}, {2, false, 400, {"Custom patrol", "You clean"}, 3}};
+    for (const Case& c : cases) {
+        BattleGame g;
+        Waiting screen;
+        g.m.screen = &screen;
+        g.UnderWay(Beta, 2, StCombat);
+        g.m.CurPlanet.Law = 1;
+        g.m.Ship.Cash = 600;
+        g.dice.Face(1, 6);  // the patrol stops the ship
+        screen.during = [&] {
+            g.Open(std::vector<ShipTemplate>(static_cast<size_t>(c.opponents), Foe(5)));
+            g.view.retreatAnswers = {true};
+            g.b.QueryUnload();
+            if (c.bribed) g.dice.Face(6, 6);  // the bribe taken
+            g.Mark();
+        };
+        CustomTest(g.m);
+        Lines lines;
+        for (const LogLine& l : screen.log) lines.push_back(l.mm);
+        EXPECT_EQ(g.m.Ship.Cash, c.cash) << c.opponents;
+        EXPECT_EQ(lines, c.lines) << c.opponents;
+        EXPECT_EQ(g.Hours(), c.hours) << c.opponents;
+        EXPECT_EQ(g.m.GameState, StJump) << c.opponents;
+        EXPECT_EQ(g.dice.Left(), 0u) << c.opponents;
+    }
+}
