@@ -101,12 +101,19 @@ TEST(Soak, AShortRandomRunBreaksNothing) {
     EXPECT_EQ(f.actions, 4 * ShortRun);
     EXPECT_GT(f.games, 4);
     EXPECT_EQ(f.driverFaults, 0);
-    // Battles opened while the main screen's questions waited, and fought to their end under one.
-    long ended = 0;
-    for (const auto& [kind, q] : f.questions) ended += q.endedBeforeAnswer;
-    for (const char* kind : {"briefing", "blockade fine"})
-        EXPECT_GT(f.questions.count(kind) ? f.questions.at(kind).battlesOpened : 0, 0) << kind;
+    // Battles opened while the main screen's questions waited, and fought to their end under one;
+    // the full run opens them under the blockade's fine and the customs bribe too.
+    long opened = 0, ended = 0;
+    for (const auto& [kind, q] : f.questions) {
+        opened += q.battlesOpened;
+        ended += q.endedBeforeAnswer;
+    }
+    EXPECT_GT(opened, 0);
     EXPECT_GT(ended, 0);
+#ifndef ZV_SANITIZED
+    for (const char* kind : {"briefing", "blockade fine", "customs bribe"})
+        EXPECT_GT(f.questions.count(kind) ? f.questions.at(kind).battlesOpened : 0, 0) << kind;
+#endif
 }
 
 // A world whose cards 3, 4, 6, 12, 13 and 20 have no planet that receives a sector jump: the
