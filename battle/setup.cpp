@@ -130,11 +130,10 @@ void Battle::DebugTxt(const std::string& mm, const std::string& mmr, uint32_t cl
 
 bool Battle::Popup(const std::string& titleE, const std::string& titleR, const std::string& textE,
                    const std::string& textR, int size) {
-    const int16_t before = m_.GameState;
-    m_.GameState = StPopup;
+    const int16_t before = PopupOpens(m_);
     ShowAll();
     const bool yes = view_.AskPopup(m_.LangRus ? titleR : titleE, m_.LangRus ? textR : textE, size);
-    if (m_.GameState == StPopup) m_.GameState = before;
+    PopupCloses(m_, before);
     ShowAll();
     return yes;
 }

@@ -202,7 +202,7 @@ void Battle::EndBattle(int16_t st) {
     if (ended_) return;  // the battle ends once
     ended_ = true;
     BattleOver = true;
-    m_.GameState = st;
+    BattleEndState(m_, st);  // under a popup's question, the state once it is answered
     view_.Close();
     for (int i = 1; i <= 4; ++i) m_.Allies[static_cast<size_t>(i)] = ShipTemplate{};
     for (int i = 1; i <= 4; ++i) m_.Pirates[static_cast<size_t>(i)] = ShipTemplate{};

@@ -24,9 +24,12 @@ void CustomTest(Module1& m) {
     if (RandomInt(m, 6) > limit) return;  // the patrol lets the ship pass
 
     m.screen->DebugTxt("Custom patrol", "Таможенная проверка", ClrYellow);
+    // The commander may fight under the question and pay a retreat: a Yes with less than the
+    // bribe left makes no bribe, and the search follows as after a No.
     if (m.Ship.Cash >= Bribe && law < 3 &&
         Popup(m, "Custom patrol", "Таможенная проверка", "Pay 500 cr ?",
-              "Предложить взятку 500 cr за пропуск без досмотра груза ?")) {
+              "Предложить взятку 500 cr за пропуск без досмотра груза ?") &&
+        m.Ship.Cash >= Bribe) {
         if (BribeTaken(law, RandomInt(m, 6))) {
             m.Ship.Cash -= Bribe;
             return;
@@ -88,6 +91,14 @@ void Block(Module1& m) {
                                "Полиция проводит следственные действия. Просим не мешать расследованию. "
                                "Заплатите штраф (" +
                                    Str(fine) + tail[law]);
+        // The police wait on the screen while the fine is asked, and the commander may fight them
+        // meanwhile. A fight ended before the answer (won, left, or the commander rescued to a
+        // planet) has settled the blockade: the police are gone and the state the fight's end set
+        // stands. The answer has nothing left to act on.
+        if (m.PirateCount == 0) {
+            m.screen->ShowAll();
+            return;
+        }
         const char* noCashRus = law == 2 ? "У вас не средств." : "У вас не средств. Обыск корабля.";
         if (yes && m.Ship.Cash - fine > 0) {
             m.Ship.Cash -= fine;

@@ -1,15 +1,16 @@
 #include "main/popup.h"
 
+#include "state/helpers.h"
+
 namespace zv {
 
 bool Popup(Module1& m, const std::string& titleE, const std::string& titleR, const std::string& textE,
            const std::string& textR, int size) {
-    const int16_t before = m.GameState;
-    m.GameState = StPopup;
+    const int16_t before = PopupOpens(m);
     m.screen->ShowAll();
     const bool yes = m.screen->AskPopup(m.LangRus ? titleR : titleE, m.LangRus ? textR : textE, size);
-    // A battle that ended meanwhile has set the state the game goes on in: keep it.
-    if (m.GameState == StPopup) m.GameState = before;
+    // A battle that ended meanwhile has left the state the game goes on in.
+    PopupCloses(m, before);
     m.screen->ShowAll();
     return yes;
 }

@@ -40,9 +40,9 @@ Buttons OfferedButtons(const Module1& m) {
     default:
         break;
     }
-    // Battle stays offered beside any state while opponents wait, but not inside a popup's
-    // answer, where it would open a battle and pass its hours under the question.
-    if (m.PirateCount != 0 && m.GameState != StPopup) b.Battle = true;
+    // Battle stays offered beside any state while opponents wait, a popup's question too: the
+    // battle may open, and pass its hours, while the question waits for its answer.
+    if (m.PirateCount != 0) b.Battle = true;
     if (m.BattleOpen) {
         // While a battle is open the ship neither jumps, nor docks, trades or refits.
         b.Start = b.Docking = b.Trade = b.ServiceS = b.Chooser = false;

@@ -38,6 +38,26 @@ void UpdateRank(Module1& m) {
     m.Ship.Rank = static_cast<int16_t>(r);
 }
 
+int16_t PopupOpens(Module1& m) {
+    const int16_t before = m.GameState;
+    m.GameState = StPopup;
+    return before;
+}
+
+void PopupCloses(Module1& m, int16_t before) {
+    if (before == StPopup) return;       // an outer popup still waits: its close decides
+    if (m.GameState != StPopup) return;  // a state set meanwhile stands
+    m.GameState = m.StateAfterPopup != 0 ? m.StateAfterPopup : before;
+    m.StateAfterPopup = 0;
+}
+
+void BattleEndState(Module1& m, int16_t st) {
+    if (m.GameState == StPopup)
+        m.StateAfterPopup = st;
+    else
+        m.GameState = st;
+}
+
 int16_t CargoValue(const Module1& m) {
     int k = KindIndex(m.Row(m.Ship.Planet).Kind());
     if (k == 0) return 0;  // no price column here: nothing is worth anything

@@ -19,6 +19,15 @@ void UpdateRank(Module1& m);
 // The holds' value at the current prices of the ship's planet, contraband ten times.
 int16_t CargoValue(const Module1& m);
 
+// The game state across a popup, the main screen's or the battle's: 111 while it waits.
+// PopupOpens sets it and returns the state before. A battle that ends while a popup waits
+// leaves the state the game goes on in for later (BattleEndState): the question stays a
+// question until its answer. PopupCloses puts back the state before, or the one a battle's end
+// left, when the outermost popup closes.
+int16_t PopupOpens(Module1& m);
+void PopupCloses(Module1& m, int16_t before);
+void BattleEndState(Module1& m, int16_t st);
+
 // Kept for completeness of the shared helpers; the game does not call them.
 int16_t CountChar(const std::string& text, char ch);
 int16_t CommandIconCell(char letter);

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "battle_kit.h"
+#include "main/customs.h"
 #include "main/popup.h"
+#include "main/view.h"
 
 using namespace zv;
 using namespace zv::test;
@@ -22,6 +24,25 @@ struct Rescue : BattleGame {
         PriceRoll();
     }
 };
+
+// The main screen's popup, with the battle window live while it waits: `during` is what the
+// player does before answering `answer`.
+struct Waiting : FakeScreen {
+    std::function<void()> during;
+    bool answer = true;
+    bool AskPopup(const std::string& t, const std::string& x, int s) override {
+        popups.push_back({t, x, s});
+        if (during) during();
+        return answer;
+    }
+};
+
+// Whether the main screen offers any action button or the destination choice.
+bool OffersAnything(const Module1& m) {
+    const Buttons b = OfferedButtons(m);
+    return b.Trade || b.Start || b.Battle || b.Cargo2 || b.Docking || b.ServiceS || b.FuelCrack || b.BuyFuel ||
+           b.Chooser;
+}
 
 }  // namespace
 
@@ -214,15 +235,15 @@ TEST(BattleRetreat, EndBattleRunsOnce) {
 
 // The battle window stays live while a popup of the main screen waits. The escape pod's rescue
 // come meanwhile puts the commander down docked at the planet of the jump, and the popup's
-// close leaves the commander there; a battle left meanwhile lets the jump go on.
+// close leaves the commander there; a battle left meanwhile lets the jump go on. Until the
+// answer the question still waits: the state reads 111 and the main screen offers nothing, so
+// that no jump, docking or trade runs under the question's caller.
 TEST(BattleEnd, WhileAMainScreenPopupWaits) {
-    struct Waiting : FakeScreen {
-        std::function<void()> during;
-        bool AskPopup(const std::string& t, const std::string& x, int s) override {
-            popups.push_back({t, x, s});
-            if (during) during();
-            return true;
-        }
+    int16_t stateAfterFight = 0;
+    bool offered = true;
+    auto look = [&](const Module1& m) {
+        stateAfterFight = m.GameState;
+        offered = OffersAnything(m);
     };
     {
         Rescue g;
@@ -234,8 +255,11 @@ TEST(BattleEnd, WhileAMainScreenPopupWaits) {
                 g.b.DamageItem(1, 9);
             } catch (const Battle::Stopped&) {  // the battle ended inside, as the window's guard sees it
             }
+            look(g.m);
         };
         Briefing(g.m, "");
+        EXPECT_EQ(stateAfterFight, StPopup);
+        EXPECT_FALSE(offered);
         EXPECT_EQ(g.m.GameState, StDock);
         EXPECT_EQ(g.m.Target.Dist, 0);
         EXPECT_FALSE(g.m.BattleOpen);
@@ -244,13 +268,135 @@ TEST(BattleEnd, WhileAMainScreenPopupWaits) {
         BattleGame g;
         Waiting screen;
         g.m.screen = &screen;
+        screen.game = &g.m;
         g.UnderWay(Beta, 1, StMerchant);
         g.m.Ship.Cash = 1000;
         g.Open({Foe(5)}, {{17, 17, 1}}, true);
         g.view.retreatAnswers = {true};
-        screen.during = [&] { g.b.QueryUnload(); };
+        screen.during = [&] {
+            g.b.QueryUnload();
+            look(g.m);
+        };
         Briefing(g.m, "");
         EXPECT_TRUE(g.b.BattleOver);
+        EXPECT_EQ(stateAfterFight, StPopup);
+        EXPECT_FALSE(offered);
         EXPECT_EQ(g.m.GameState, StJump);
+    }
+}
+
+// The police of a blockade wait on the screen while its fine is asked, so Battle is offered
+// under the question. A fight opened there and ended before the answer has settled the
+// blockade: the police are gone, and the state the fight's end set stands, docked at the planet
+// after the escape pod's rescue or under way after a retreat, from the answer on (the question
+// waits as a question till then). The answer then acts on nothing:
+// no fine, no customs check, no second fight against nobody, no hour. A fight still open at the
+// answer leaves the answer its usual outcome.
+TEST(BattleEnd, UnderTheBlockadesQuestion) {
+    enum Answer { Pay, Short, Refuse };
+    enum Way { Rescued, Left, StillOpen };
+    struct Case {
+        int law;
+        Answer answer;
+        Way way;
+        int16_t state;
+        int32_t fine;
+        int battlesShown;  // by the answer
+        long hours;        // from the fight's end on
+    };
+    std::vector<Case> cases;
+    for (int law : {1, 2, 3})
+        for (Answer a : {Pay, Short, Refuse}) {
+            cases.push_back({law, a, Rescued, StDock, 0, 0, 0});
+            cases.push_back({law, a, Left, StJump, 0, 0, 0});
+        }
+    cases.push_back({1, Refuse, StillOpen, StCombat, 0, 1, 23});
+    cases.push_back({2, Pay, StillOpen, StJump, 500, 0, 1});
+    for (const Case& c : cases) {
+        const std::string where = std::to_string(c.law) + "/" + std::to_string(c.answer) + "/" + std::to_string(c.way);
+        BattleGame g;
+        Waiting screen;
+        g.m.screen = &screen;
+        screen.game = &g.m;
+        g.UnderWay(Beta, 2);
+        g.m.CurPlanet.Law = static_cast<int16_t>(c.law);
+        g.m.Ship.EscapePod = c.way == Rescued;
+        const int32_t fine = c.law == 3 ? 300 : 500;  // an empty hold
+        g.m.Ship.Cash = (c.answer == Short ? fine : 1000) + (c.way == Left ? 400 : 0);  // a retreat from four: 400
+        for (int i = 0; i < 4; ++i) g.dice.Face(8, 8);  // the police ships
+        screen.answer = c.answer != Refuse;
+        int32_t cash = 0;
+        int16_t stateAfterFight = 0;
+        screen.during = [&] {
+            g.Open(std::vector<ShipTemplate>(g.m.Pirates.begin() + 1, g.m.Pirates.begin() + 5));
+            if (c.way == Rescued) {
+                g.PriceRoll();
+                try {
+                    g.b.DamageItem(1, 9);
+                } catch (const Battle::Stopped&) {  // the battle ended inside, as the window's guard sees it
+                }
+            } else if (c.way == Left) {
+                g.view.retreatAnswers = {true};
+                g.b.QueryUnload();
+            }
+            cash = g.m.Ship.Cash;
+            stateAfterFight = g.m.GameState;
+            g.Mark();
+        };
+        Block(g.m);
+        EXPECT_EQ(stateAfterFight, StPopup) << where;
+        EXPECT_EQ(g.m.GameState, c.state) << where;
+        EXPECT_EQ(g.m.Ship.Cash, cash - c.fine) << where;
+        EXPECT_EQ(screen.calls["ShowBattle"], c.battlesShown) << where;
+        EXPECT_EQ(g.Hours(), c.hours) << where;
+        EXPECT_EQ(screen.popups.size(), 1u) << where;  // no bribe asked
+        EXPECT_EQ(g.dice.Left(), 0u) << where;         // no patrol rolled
+        if (c.state == StJump) {
+            EXPECT_GE(g.m.Target.Dist, 1) << where;
+        }
+        if (c.way != StillOpen) {
+            EXPECT_EQ(g.m.PirateCount, 0) << where;
+            EXPECT_FALSE(g.m.BattleOpen) << where;
+            EXPECT_EQ(g.m.TargetOption, 0) << where;
+            EXPECT_TRUE(g.m.Target.Blocked) << where;  // lifted at the arrival, as after any fight there
+        }
+    }
+}
+
+// The customs patrol offers its bribe only to a commander holding 500 cr, and asks; a retreat
+// paid under the question may leave less. A Yes then finds no 500 cr to pay: the bribe is not
+// made, and the search follows as after a No. With 500 cr still there the bribe goes as usual.
+TEST(BattleEnd, UnderTheBribesQuestion) {
+    struct Case {
+        int opponents;  // the retreat costs 100 a head at rank 1
+        bool bribed;
+        int32_t cash;
+        Lines lines;
+        long hours;
+    } cases[] = {{1, true, 0, {"Custom patrol"}, 0}, {2, false, 400, {"Custom patrol", "You clean"}, 3}};
+    for (const Case& c : cases) {
+        BattleGame g;
+        Waiting screen;
+        g.m.screen = &screen;
+        screen.game = &g.m;
+        g.UnderWay(Beta, 2, StCombat);
+        g.m.CurPlanet.Law = 1;
+        g.m.Ship.Cash = 600;
+        g.dice.Face(1, 6);  // the patrol stops the ship
+        screen.during = [&] {
+            g.Open(std::vector<ShipTemplate>(static_cast<size_t>(c.opponents), Foe(5)));
+            g.view.retreatAnswers = {true};
+            g.b.QueryUnload();
+            if (c.bribed) g.dice.Face(6, 6);  // the bribe taken
+            g.Mark();
+        };
+        CustomTest(g.m);
+        Lines lines;
+        for (const LogLine& l : screen.log) lines.push_back(l.mm);
+        EXPECT_EQ(g.m.Ship.Cash, c.cash) << c.opponents;
+        EXPECT_EQ(lines, c.lines) << c.opponents;
+        EXPECT_EQ(g.Hours(), c.hours) << c.opponents;
+        EXPECT_EQ(g.m.GameState, StJump) << c.opponents;
+        EXPECT_EQ(g.dice.Left(), 0u) << c.opponents;
     }
 }

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <cstdio>
 
+#include "battle/frmbattle.h"
 #include "main/destinations.h"
 #include "main/form1.h"
 #include "main/popup.h"
@@ -275,6 +276,67 @@ TEST_F(MainScreen, LettersActByTheirPlaceOnARussianKeyboard) {
     EXPECT_EQ(map.count(), 1);
     EXPECT_EQ(docking.count(), 0);  // not offered in the dock
     EXPECT_EQ(fuel.count(), 0);     // the fuel button has no key
+}
+
+// A popup keeps Battle offered while opponents wait: the button shows, and beside the question's
+// panel the veil lets a click through to it; B opens the battle window under the question and
+// passes its 23 hours. The answer puts back the state behind the question with the battle still
+// open, so that the main screen offers no Jump beside it. With no opponent waiting, B does nothing.
+TEST_F(MainScreen, BattleStaysOfferedWhileAPopupWaitsWithOpponents) {
+    form->show();
+    auto clock = [&] { return static_cast<long>(m.StarDate) * 24 + m.DayHour; };
+
+    m.GameState = StJump;
+    form->ShowAll();
+    bool shownAlone = true;
+    QTimer::singleShot(20, [&] {
+        shownAlone = form->CmdBattle->isVisibleTo(form.get());
+        Release(Qt::Key_B);
+        form->cmdPopup[1]->click();
+    });
+    const long before = clock();
+    Popup(m, "Question", "Вопрос", "Yes?", "Да?");
+    EXPECT_FALSE(shownAlone);
+    EXPECT_EQ(form->BattleWindow(), nullptr);
+    EXPECT_EQ(clock(), before);
+
+    m.GameState = StMerchant;
+    m.PirateCount = 1;
+    m.Pirates[1] = PirateTypes[1];
+    m.AlliesCount = 1;
+    m.Allies[1] = ShipTypes[9];
+    form->ShowAll();
+    bool shown = false, opened = false, stillAsking = false;
+    QWidget* underTheVeil = nullptr;
+    int16_t stateInside = 0;
+    long hours = 0;
+    QTimer::singleShot(20, [&] {
+        shown = form->CmdBattle->isVisibleTo(form.get());
+        underTheVeil = form->childAt(800, 470);  // right of the panel, over the button
+        dice.Face(1, 8);  // the battle's set-up: the ally's place, the pirate's column, row, heading
+        dice.Face(1, 10);
+        dice.Face(1, 10);
+        dice.Face(1, 8);
+        const long t = clock();
+        Release(Qt::Key_B);
+        hours = t - clock();
+        opened = form->BattleWindow() && form->BattleWindow()->isVisible();
+        stillAsking = form->PopupOpen();
+        stateInside = m.GameState;
+        form->cmdPopup[2]->click();
+    });
+    EXPECT_FALSE(Popup(m, "Question", "Вопрос", "Yes?", "Да?"));
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(underTheVeil, form->CmdBattle);
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(hours, 23);
+    EXPECT_TRUE(stillAsking);
+    EXPECT_EQ(stateInside, StPopup);
+    EXPECT_EQ(dice.Left(), 0u);
+    EXPECT_EQ(m.GameState, StMerchant);
+    EXPECT_TRUE(m.BattleOpen);
+    EXPECT_TRUE(form->CmdBattle->isVisibleTo(form.get()));
+    EXPECT_FALSE(form->CMD_Start->isVisibleTo(form.get()));
 }
 
 TEST_F(MainScreen, TOpensTheMarketWhereABuyShowsAndEscClosesIt) {

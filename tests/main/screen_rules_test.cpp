@@ -6,6 +6,7 @@
 #include "main/popup.h"
 #include "main/view.h"
 #include "state/clock.h"
+#include "state/helpers.h"
 #include "state/messagelog.h"
 #include "state/newgame.h"
 #include "state/prices.h"
@@ -157,7 +158,7 @@ TEST(View, ButtonsOfferedInEachState) {
         {StInSpace, true, true, false, 0, "JFO"},
         {StInSpace, false, false, true, 0, "JO"},
         {StPopup, true, false, false, 0, ""},
-        {StPopup, false, false, false, 1, ""},  // no battle opens under a popup's question
+        {StPopup, false, false, false, 1, "B"},  // a battle may open while a question waits
         {StJump, false, false, false, 4, "JB"},
         {3, false, false, false, 0, ""},
     };
@@ -185,7 +186,8 @@ TEST(View, ButtonsOfferedBesideAnOpenBattle) {
         int16_t state;
         const char* shown;
     } cases[] = {
-        {StMerchant, "B"}, {StCombat, "B"}, {StBlocked, "BU"}, {StJump, "B"}, {StInSpace, "B"}, {StDock, "BU"},
+        {StMerchant, "B"}, {StCombat, "B"}, {StBlocked, "BU"}, {StJump, "B"},
+        {StInSpace, "B"},  {StDock, "BU"},  {StPopup, "B"},
     };
     for (const Case& c : cases) {
         Game g;
@@ -260,15 +262,24 @@ TEST(Popup, HoldsState111AndRestoresTheStateBefore) {
     EXPECT_EQ(g.screen.popups[1].title, "T");
     EXPECT_EQ(g.screen.calls["ShowAll"], 4);  // before and after each
 
-    // A battle that ends during the wait sets the state the game goes on in (an empty roster
-    // in a combat state must not come back); a wait that leaves 111 gets the old state back.
+    // A battle that ends during the wait leaves the state the game goes on in (an empty roster in
+    // a combat state must not come back), and the question reads 111 until its answer; a popup
+    // asked inside another leaves it to the outer one. A wait with no such end puts back the
+    // state from before.
     struct StateChanger : FakeScreen {
         Module1* m = nullptr;
-        int16_t seen = 0;
-        int16_t becomes = 0;
+        int16_t seen = 0, ends = 0, afterTheEnd = 0;
+        bool inner = false;
         bool AskPopup(const std::string&, const std::string&, int) override {
             seen = m->GameState;
-            if (becomes) m->GameState = becomes;
+            if (inner) {
+                inner = false;
+                Popup(*m, "Inner", "Inner", "i", "i", 1);
+                afterTheEnd = m->GameState;
+            } else if (ends) {
+                BattleEndState(*m, ends);
+                afterTheEnd = m->GameState;
+            }
             return true;
         }
     } screen;
@@ -276,14 +287,23 @@ TEST(Popup, HoldsState111AndRestoresTheStateBefore) {
     g.m.screen = &screen;
     g.m.LangRus = true;
     struct Case {
-        int16_t before, during, after;
-    } cases[] = {{StCombat, StJump, StJump}, {StMerchant, StDock, StDock}, {StDock, 0, StDock}, {StCombat, StPopup, StCombat}};
+        int16_t before, ends;
+        bool inner;
+        int16_t after;
+    } cases[] = {{StCombat, StJump, false, StJump},
+                 {StMerchant, StDock, false, StDock},
+                 {StDock, 0, false, StDock},
+                 {StCombat, StJump, true, StJump}};
     for (const Case& c : cases) {
         g.m.GameState = c.before;
-        screen.becomes = c.during;
+        screen.ends = c.ends;
+        screen.inner = c.inner;
+        screen.afterTheEnd = 0;
         Briefing(g.m, DateLine(g.m));
         EXPECT_EQ(screen.seen, StPopup);
-        EXPECT_EQ(g.m.GameState, c.after) << c.before << " " << c.during;
+        EXPECT_EQ(screen.afterTheEnd, c.ends ? StPopup : 0) << c.before << " " << c.ends;
+        EXPECT_EQ(g.m.GameState, c.after) << c.before << " " << c.ends;
+        EXPECT_EQ(g.m.StateAfterPopup, 0);
     }
 }
 

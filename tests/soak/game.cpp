@@ -36,6 +36,40 @@ const char* EndName(End e) {
     return "?";
 }
 
+namespace {
+
+struct QuestionTitle {
+    const char* kind;
+    const char* english;
+    const char* russian;
+};
+constexpr QuestionTitle QuestionTitles[] = {
+    {"escort offer", "Convoy", "Конвой"},
+    {"customs bribe", "Custom patrol", "Таможенная проверка"},
+    {"blockade fine", "Planet is blockaded ", "Планета заблокирована полицией"},
+    {"drive offer", "Incoming message", "Сообщение"},
+    {"briefing", "Briefing", "Ваша миссия"},
+    {"end of the game", "Game over", "Игра окончена"},
+    {"win", "Congratulation!", "Успех!"},
+};
+
+}  // namespace
+
+const char* QuestionKind(const std::string& title) {
+    for (const QuestionTitle& q : QuestionTitles)
+        if (title == q.english || title == q.russian) return q.kind;
+    return "other";
+}
+
+void QuestionFigures::Add(const QuestionFigures& o) {
+    asked += o.asked;
+    couldOpen += o.couldOpen;
+    battlesOpened += o.battlesOpened;
+    endedBeforeAnswer += o.endedBeforeAnswer;
+    openAtAnswer += o.openAtAnswer;
+    gameEnded += o.gameEnded;
+}
+
 const std::vector<std::string> QuantityTexts = {
     "0",  "1",   "2",    "3",      "5",     "7",     "9",   "10",   "11",    "12",   "-3",   "-0",
     "",   " ",   "abc",  "2.5",    "0.5",   " 7",    "3x",  "+4",   "1,5",   "1e1",  "1e9",  "1e400",
@@ -194,14 +228,14 @@ public:
 
     void ShowAll() override {}
     void Pause() override {
-        if (!battle->BattleOver) g_.Wait();  // the next tick; at once once the battle is over
+        if (!battle->BattleOver) g_.Wait(false);  // the next tick; at once once the battle is over
     }
     void DebugTxt(const std::string& mm, const std::string& mmr, uint32_t clr) override {
         g_.DebugTxt("battle: " + mm, mmr, clr);
     }
     bool AskPopup(const std::string& title, const std::string& text, int size) override {
         ++g_.popups;
-        g_.Wait();
+        g_.Wait(false);
         return g_.agent ? g_.agent->Answer(title, text, size) : true;
     }
     bool AskRetreat(const std::string& title, const std::string& text) override {
@@ -231,8 +265,13 @@ void Game::InBattle(F&& run) {
     run();
 }
 
-void Game::Wait() {
+void Game::Wait(bool question) {
     const Counted waiting(waits_);
+    waitIsQuestion_.push_back(question);
+    struct Done {
+        std::vector<bool>& kinds;
+        ~Done() { kinds.pop_back(); }
+    } done{waitIsQuestion_};
     if (agent) agent->WhileWaiting();
 }
 
@@ -249,6 +288,9 @@ void Game::Start() {
     panel = TargetPanel{};
     popupDepth_ = 0;
     waits_ = 0;
+    waitIsQuestion_.clear();
+    asking_.clear();
+    over_ = false;
     battle_.reset();
     closed_.clear();
     inBattle_ = 0;
@@ -272,16 +314,18 @@ std::vector<Action> Game::Offered() {
 
 Game::Saved Game::Save() const {
     return {m,     market, station, autoRefuel, mapOpen, panel, dateShown_, boxes, popups, battlesAsked, battles,
-            battleTurns, logged};
+            battleTurns, questions, logged};
 }
 
 void Game::Restore(const Saved& s) {
     battle_.reset();
     closed_.clear();
+    over_ = false;  // saved while the game went on
     m = s.m;
     panel = s.panel;
     battles = s.battles;
     battleTurns = s.battleTurns;
+    questions = s.questions;
     market = s.market;
     station = s.station;
     autoRefuel = s.autoRefuel;
@@ -513,7 +557,9 @@ void Game::DebugTxt(const std::string& mm, const std::string&, uint32_t) {
 
 void Game::MsgBox(const std::string& text) { boxes.push_back(text); }
 
-void Game::EndGame(const std::string& mm, const std::string&) {
+// The last popup, as the main screen shows it, and then the end.
+void Game::EndGame(const std::string& mm, const std::string& mmr) {
+    zv::Popup(m, "Game over", "Игра окончена", mm, mmr, 1);
     End end = End::OtherEnd;
     if (mm == "Game Over! Ship in Black Hole!") end = End::Swallowed;
     if (mm == "You is incarcerated. Game over.") end = End::Arrested;
@@ -526,8 +572,32 @@ void Game::Quit() { throw GameOver{End::Won, "You win!"}; }
 bool Game::AskPopup(const std::string& title, const std::string& text, int size) {
     ++popups;
     const Counted shown(popupDepth_);
-    Wait();
-    return agent ? agent->Answer(title, text, size) : true;
+    const std::string kind = QuestionKind(title);
+    if (kind == "end of the game" || kind == "win") over_ = true;
+    QuestionFigures& q = questions[kind];
+    ++q.asked;
+    if (OfferedButtons(m).Battle && !battle_) ++q.couldOpen;
+    asking_.push_back({kind, 0});
+    // Left without an answer, the game has ended under the question.
+    struct Answered {
+        std::vector<Asking>& asking;
+        QuestionFigures& q;
+        bool answered = false;
+        ~Answered() {
+            if (!answered && asking.back().battle) ++q.gameEnded;
+            asking.pop_back();
+        }
+    } answered{asking_, q};
+    Wait(true);
+    const bool yes = agent ? agent->Answer(title, text, size) : true;
+    answered.answered = true;
+    if (const long opened = asking_.back().battle) {
+        if (battle_ && battle_->number == opened)
+            ++q.openAtAnswer;
+        else
+            ++q.endedBeforeAnswer;
+    }
+    return yes;
 }
 
 void Game::ShowAll() {
@@ -550,8 +620,12 @@ void Game::ShowBattle() {
         open->view = std::make_unique<BattleWindow>(*this);
         open->rules = std::make_unique<zv::Battle>(m, *open->view);
         open->view->battle = open->rules.get();
+        open->number = ++battles;
+        if (!asking_.empty() && asking_.back().battle == 0) {  // opened while a question waits
+            asking_.back().battle = open->number;
+            ++questions[asking_.back().kind].battlesOpened;
+        }
         battle_ = std::move(open);
-        ++battles;
         zv::Battle& b = *battle_->rules;
         InBattle([&] { b.Load(); });
     }

@@ -82,6 +82,20 @@ struct Action {
 };
 constexpr double ViewOnly = 0.1;
 
+// The main screen's popups by kind (their titles in either language), and what a battle did
+// while one of them waited for its answer.
+const char* QuestionKind(const std::string& title);
+struct QuestionFigures {
+    long asked = 0;
+    long couldOpen = 0;          // asked while opponents waited and no battle was open: Battle opens one
+    long battlesOpened = 0;      // battles opened while it waited
+    long endedBeforeAnswer = 0;  // of those, ended (won, left, or the commander rescued) before the answer
+    long openAtAnswer = 0;       // of those, still open when it was answered
+    long gameEnded = 0;          // of those, the game ended under the question (lost, swallowed, arrested)
+    void Add(const QuestionFigures& o);
+};
+using QuestionTable = std::map<std::string, QuestionFigures>;
+
 class Game : public Screen {
 public:
     Game(const std::vector<PlanetRow>& world, Dice& dice);
@@ -143,6 +157,11 @@ public:
     // What is offered now, as the windows show it.
     bool PopupOpen() const { return popupDepth_ > 0; }   // the main screen's popup
     bool Resting() const { return waits_ == 0; }         // no popup and no battle pause waits
+    // The innermost wait is a popup of the main screen (not a battle's pause or popup).
+    bool QuestionWaits() const { return !waitIsQuestion_.empty() && waitIsQuestion_.back(); }
+    // The game's last popup (its end, or the win) is up: whatever is done under it, the program
+    // ends when it is answered.
+    bool Over() const { return over_; }
     bool BattleShown() const { return battle_ != nullptr; }
     const zv::Battle* CurrentBattle() const { return battle_ ? battle_->rules.get() : nullptr; }
     bool StationBoxShown(int box) const;
@@ -193,6 +212,7 @@ public:
     long battlesAsked = 0;
     long battles = 0;          // battle windows opened
     long battleTurns = 0;      // ends of turn the battles took
+    QuestionTable questions;   // the main screen's popups by kind, and the battles under them
     // Log lines by their English text, digits left out: what the play came across.
     std::map<std::string, long> logged;
 
@@ -201,12 +221,14 @@ private:
     struct OpenBattle {
         std::unique_ptr<BattleWindow> view;
         std::unique_ptr<zv::Battle> rules;
+        long number = 0;  // battles opened in this game before it, and itself
         ~OpenBattle();
     };
     // Runs a handler of the battle window's, counted while it is on the stack.
     template <class F> void InBattle(F&& run);
-    // A wait of the game's (a popup, a battle's pause): the player may act meanwhile.
-    void Wait();
+    // A wait of the game's (a popup of the main screen when `question`, a battle's pause or
+    // popup otherwise): the player may act meanwhile.
+    void Wait(bool question);
 
     void MarketRefresh();
     void MarketCargo();
@@ -218,6 +240,15 @@ private:
     Dice& dice_;
     int popupDepth_ = 0;
     int waits_ = 0;
+    std::vector<bool> waitIsQuestion_;  // the waits running, innermost last
+    bool over_ = false;
+    // The main screen's popups waiting, innermost last: their kind and the battle (by its
+    // number, 0 for none) opened while each waited.
+    struct Asking {
+        std::string kind;
+        long battle = 0;
+    };
+    std::vector<Asking> asking_;
     std::string dateShown_;  // the date line as the last redraw wrote it
     std::unique_ptr<OpenBattle> battle_;              // the battle window shown
     std::vector<std::unique_ptr<OpenBattle>> closed_;  // closed while their handlers still ran
@@ -233,6 +264,7 @@ struct Game::Saved {
     std::string dateShown;
     std::vector<std::string> boxes;
     long popups, battlesAsked, battles, battleTurns;
+    QuestionTable questions;
     std::map<std::string, long> logged;
 };
 

@@ -32,6 +32,11 @@ std::vector<std::string> Broken(const Module1& m, bool resting, bool battleShown
     if (resting)
         f.Need(st == StDock || st == StJump || st == StMerchant || st == StCombat || st == StBlocked || st == StInSpace,
                "a game state a player can stand in", st);
+    // The fight pending offers only Battle and Cargo/2: with nobody to fight it is a fight against
+    // nobody. (A merchant left behind keeps state 4 with no opponent counted, and a Jump press at
+    // a blockade state 7 with none: both go on with Jump.)
+    if (resting && st == StCombat) f.Need(m.PirateCount >= 1, "combat pending only with opponents waiting", m.PirateCount);
+    if (resting) f.Need(m.StateAfterPopup == 0, "no state left for a popup that is gone", m.StateAfterPopup);
 
     f.Need(Between(s.FuelMax, 1, 6), "FuelMax within the six gauge cells", s.FuelMax);
     f.Need(Between(s.Fuel, 0, s.FuelMax), "Fuel within 0..FuelMax", s.Fuel);

@@ -30,6 +30,7 @@ void Referee::Begin(const std::string& line) {
 
 void Referee::Done(const std::string& choice, const Game& g, const std::string& what) {
     if (!trace_.empty()) trace_.back() += (choice.empty() ? "" : " " + choice) + "  => " + Summary(g.m);
+    if (g.Over()) return;  // under the game's last popup nothing is kept: the program ends at its answer
     std::vector<std::string> broken = Broken(g.m, g.Resting(), g.BattleShown());
     for (std::string& b : watch_.Step(g.m)) broken.push_back(std::move(b));
     if (g.boxes.size() > boxesSeen_) broken.push_back("a message box: " + g.boxes.back());

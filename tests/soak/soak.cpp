@@ -24,6 +24,7 @@ void Figures::Add(const Figures& o) {
     failures.insert(failures.end(), o.failures.begin(), o.failures.end());
     for (const auto& [k, v] : o.logged) logged[k] += v;
     for (const auto& [k, v] : o.done) done[k] += v;
+    for (const auto& [k, v] : o.questions) questions[k].Add(v);
 }
 
 RandomPlayer::RandomPlayer(const std::vector<PlanetRow>& world, uint32_t seed, Options options)
@@ -86,6 +87,7 @@ Figures RandomPlayer::Run() {
     fig_.popups = game_.popups;
     fig_.messageBoxes = static_cast<long>(game_.boxes.size());
     fig_.logged = game_.logged;
+    fig_.questions = game_.questions;
     fig_.invariantBreaks = referee_.breaks;
     fig_.failures = referee_.failures;
     for (std::string& f : fig_.failures) f = "seed " + std::to_string(seed_) + ", " + f;
@@ -184,7 +186,7 @@ bool RandomPlayer::AnythingMovesOn() {
     return any;
 }
 
-void RandomPlayer::Act(int depth) {
+void RandomPlayer::Act(int depth, const char* prefer) {
     std::vector<Action> offered = game_.Offered();
     if (offered.empty()) referee_.Fail("nothing is offered");
     double total = 0;
@@ -192,6 +194,9 @@ void RandomPlayer::Act(int depth) {
     double pick = rng_.Unit() * total;
     size_t i = 0;
     while (i + 1 < offered.size() && pick >= offered[i].weight) pick -= offered[i++].weight;
+    if (prefer)
+        for (size_t k = 0; k < offered.size(); ++k)
+            if (offered[k].name == prefer) i = k;
     const Action& a = offered[i];
     ++fig_.done[a.name];
     referee_.Begin((depth > 0 ? "[in a popup, depth " + std::to_string(depth) + "] " : std::string()) + a.name);
@@ -207,11 +212,31 @@ void RandomPlayer::Act(int depth) {
 
 bool RandomPlayer::Answer(const std::string&, const std::string&, int) { return rng_.Chance(0.5); }
 
+// Now and then an action while a wait runs. Under a popup of the main screen with opponents on
+// the screen the player often opens the battle first, and while a battle is on screen under such
+// a popup goes on acting, so that the battle is fought, left or lost before the answer, or now
+// and then left open for it.
 void RandomPlayer::WhileWaiting() {
-    if (trying_ || depth_ >= opt_.deepestWait || !rng_.Chance(opt_.actWhileWaiting)) return;
+    if (trying_ || depth_ >= opt_.deepestWait) return;
+    const bool question = game_.QuestionWaits();
+    const bool battleFirst = question && !game_.BattleShown() && OfferedButtons(game_.m).Battle &&
+                             rng_.Chance(opt_.battleInQuestion);
+    if (!battleFirst && !rng_.Chance(opt_.actWhileWaiting)) return;
     const Counted deeper(depth_);
     ++fig_.actionsInWaits;
-    Act(depth_);
+    Act(depth_, battleFirst ? "Battle" : nullptr);
+    bool fought = false;
+    while (question && game_.BattleShown() && rng_.Chance(opt_.fightOnInQuestion)) {
+        fought = true;
+        ++fig_.actionsInWaits;
+        Act(depth_);
+    }
+    // A battle ended under the question: the player may go on with whatever the screen offers
+    // before answering.
+    for (; fought && !game_.BattleShown() && rng_.Chance(opt_.actWhileWaiting * 4);) {
+        ++fig_.actionsInWaits;
+        Act(depth_);
+    }
 }
 
 Figures RunSeeds(const std::vector<PlanetRow>& world, uint32_t first, int count, const Options& options) {

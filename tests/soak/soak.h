@@ -1,6 +1,7 @@
 // The soak: a random player that, at every step, does one of the things the game offers at
-// that moment, answers every popup at random and now and then acts while one waits. A game
-// that ends starts a new one. After every action the referee checks the invariants, and the
+// that moment, answers every popup at random and now and then acts while one waits; under a
+// popup of the main screen with opponents waiting it often opens the battle and fights it
+// before answering. A game that ends starts a new one. After every action the referee checks the invariants, and the
 // player is watched for being stranded: a long run of actions none of which moves the game on.
 #pragma once
 
@@ -24,6 +25,11 @@ struct Options {
                                    // tried for one who can only wait: is there anything else to do?
     long longestBattle = 1000;     // ends of turn after which a battle that goes on is one that never ends
     double actWhileWaiting = 0.2;  // chance to act while a popup or a battle's pause waits
+    double battleInQuestion = 0.5; // chance to press Battle first while a popup of the main screen waits
+                                   // with opponents on the screen (a battle opened under the question)
+    double fightOnInQuestion = 0.95;  // after an action under such a popup with a battle on screen, the
+                                      // chance to act again before the answer: most battles are fought
+                                      // to their end under the question, some are left open for it
     int deepestWait = 2;           // popups inside popups the player may open by acting in a wait
     bool stopAtFailure = true;     // false: count the failure and go on with a new game
     size_t traceLines = 30;        // the last actions a failure shows
@@ -49,6 +55,7 @@ struct Figures {
     std::vector<std::string> failures;
     std::map<std::string, long> logged;  // what the play came across, by log line
     std::map<std::string, long> done;    // the actions chosen, by name
+    QuestionTable questions;             // the main screen's popups by kind, and the battles under them
 
     void Add(const Figures& o);
 };
@@ -63,7 +70,8 @@ public:
 
 private:
     void NewGame();
-    void Act(int depth);
+    // One action of those offered, drawn by weight; `prefer` names one to take when offered.
+    void Act(int depth, const char* prefer = nullptr);
     void CheckMovingOn();
     bool AnythingMovesOn();
 

@@ -86,6 +86,11 @@ int Random(const Args& a, const std::vector<zv::PlanetRow>& world) {
     std::printf("invariant breaks %ld, stranded players (nothing changes) %ld, players left only waiting %ld, "
                 "driver faults %ld\n",
                 f.invariantBreaks, f.strandings, f.onlyWaiting, f.driverFaults);
+    std::printf("popups of the main screen by kind: asked; asked while Battle would open a battle; battles opened "
+                "while one waited: ended before the answer, still open at it, the game ended under it\n");
+    for (const auto& [kind, q] : f.questions)
+        std::printf("  %-16s %8ld %8ld %8ld: %ld ended, %ld open, %ld game over\n", kind.c_str(), q.asked,
+                    q.couldOpen, q.battlesOpened, q.endedBeforeAnswer, q.openAtAnswer, q.gameEnded);
     std::printf("failures %zu\n", f.failures.size());
     if (a.coverage) {
         std::printf("\nactions chosen:\n");

@@ -56,6 +56,8 @@ TEST(SoakInvariants, EachCatchesItsFault) {
         {"an ally counted, none there", [](Module1& m) { m.AlliesCount = 1; }, "ally row 1"},
         {"a battle flagged open", [](Module1& m) { m.BattleOpen = true; }, "no battle flagged"},
         {"a popup left open", [](Module1& m) { m.GameState = StPopup; }, "a game state"},
+        {"a fight against nobody", [](Module1& m) { m.GameState = StCombat; }, "combat pending"},
+        {"a battle's end left behind", [](Module1& m) { m.StateAfterPopup = StJump; }, "no state left"},
         {"an hour of 24", [](Module1& m) { m.DayHour = 24; }, "DayHour"},
         {"the star early", [](Module1& m) { m.StarExploded = true; }, "the star exploded"},
         {"under way, nothing left", [](Module1& m) { m.GameState = StJump, m.Target.Dist = 0; }, "under way"},
@@ -99,6 +101,19 @@ TEST(Soak, AShortRandomRunBreaksNothing) {
     EXPECT_EQ(f.actions, 4 * ShortRun);
     EXPECT_GT(f.games, 4);
     EXPECT_EQ(f.driverFaults, 0);
+    // Battles opened while the main screen's questions waited, and fought to their end under one;
+    // the full run opens them under the blockade's fine and the customs bribe too.
+    long opened = 0, ended = 0;
+    for (const auto& [kind, q] : f.questions) {
+        opened += q.battlesOpened;
+        ended += q.endedBeforeAnswer;
+    }
+    EXPECT_GT(opened, 0);
+    EXPECT_GT(ended, 0);
+#ifndef ZV_SANITIZED
+    for (const char* kind : {"briefing", "blockade fine", "customs bribe"})
+        EXPECT_GT(f.questions.count(kind) ? f.questions.at(kind).battlesOpened : 0, 0) << kind;
+#endif
 }
 
 // A world whose cards 3, 4, 6, 12, 13 and 20 have no planet that receives a sector jump: the

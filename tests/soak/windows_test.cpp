@@ -126,12 +126,24 @@ private:
                 QTest::keyClick(modal, Qt::Key_Return);
             }
         } else {
+            // A battle opened while a popup of the main screen waits: said, for the figures.
+            const QString asking = form_.PopupOpen() ? form_.frmPopup->title() : QString();
+            const bool fighting = form_.BattleWindow() != nullptr;
             Input();
+            if (!asking.isEmpty() && !fighting && form_.BattleWindow()) Say("battle under " + asking.toStdString());
             Check();
         }
     }
 
     void Input() {
+        // With opponents waiting on the main screen, the battle is often opened under a popup:
+        // Space brings up the briefing, and B opens the battle beneath it (or beneath a question).
+        if (form_.CmdBattle->isVisibleTo(&form_) && !form_.BattleWindow() && Below(form_.PopupOpen() ? 2 : 10) == 0) {
+            const int key = form_.PopupOpen() ? Qt::Key_B : Qt::Key_Space;
+            Say("i " + std::to_string(count_) + " key " + (key == Qt::Key_B ? "B" : "Space") + " on Form1");
+            QTest::keyClick(&form_, static_cast<Qt::Key>(key));
+            return;
+        }
         std::vector<QWidget*> windows = Windows();
         if (windows.empty()) Broke("no window of the game is shown");
         // The main screen, where the market and the station open, weighs twice another window.
@@ -253,6 +265,7 @@ struct ChildRun {
     long inputs = 0;
     bool done = false;      // the budget ran out with the game still going
     std::string ending;     // the last popup before the end
+    std::map<std::string, int> battlesUnder;  // battles opened while a popup waited, by its title
     std::string failure;    // a crash, a hang or a broken check, with the last inputs
 };
 
@@ -268,6 +281,7 @@ ChildRun RunChild(uint32_t seed, long budget) {
             if (line.rfind("i ", 0) == 0) ++run.inputs;
             if (line.rfind("popup ", 0) == 0) run.ending = line.substr(6);
             if (line.rfind("done ", 0) == 0) run.done = true;
+            if (line.rfind("battle under ", 0) == 0) ++run.battlesUnder[line.substr(13)];
             last.push_back(line);
             if (last.size() > 25) last.erase(last.begin());
         }
@@ -305,7 +319,7 @@ TEST(RandomInput, ThroughTheRealWindowsNothingCrashesHangsOrBreaks) {
     const long budget = Budget();
     long inputs = 0;
     int games = 0;
-    std::map<std::string, int> endings;
+    std::map<std::string, int> endings, battlesUnder;
     for (uint32_t seed = 1; inputs < budget; ++seed) {
         const ChildRun run = RunChild(seed, budget - inputs);
         ++games;
@@ -313,9 +327,12 @@ TEST(RandomInput, ThroughTheRealWindowsNothingCrashesHangsOrBreaks) {
         ASSERT_TRUE(run.failure.empty()) << run.failure;
         ASSERT_GT(run.inputs, 0) << "seed " << seed << " took no input";
         ++endings[run.done ? "still running" : run.ending];
+        for (const auto& [title, n] : run.battlesUnder) battlesUnder[title] += n;
     }
     std::string summary;
     for (const auto& [ending, n] : endings) summary += "\n  " + std::to_string(n) + " x " + ending;
+    summary += "\nbattles opened while a popup waited:";
+    for (const auto& [title, n] : battlesUnder) summary += "\n  " + std::to_string(n) + " under " + title;
     std::printf("%ld inputs through the windows in %d games:%s\n", inputs, games, summary.c_str());
     EXPECT_GE(inputs, budget);
 }
