@@ -11,6 +11,7 @@
 #include <QAbstractButton>
 #include <QElapsedTimer>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProcess>
@@ -49,7 +50,9 @@ constexpr qint64 LongestWaitMs = 30000;
 
 const int Keys[] = {Qt::Key_J, Qt::Key_T, Qt::Key_D, Qt::Key_S, Qt::Key_M, Qt::Key_B, Qt::Key_Space, Qt::Key_F,
                     Qt::Key_Escape, Qt::Key_W, Qt::Key_A, Qt::Key_Return, Qt::Key_Enter, Qt::Key_1, Qt::Key_5,
-                    Qt::Key_0, Qt::Key_Backspace, Qt::Key_Period, Qt::Key_Minus, Qt::Key_X, Qt::Key_Tab};
+                    Qt::Key_0, Qt::Key_Backspace, Qt::Key_Period, Qt::Key_Minus, Qt::Key_X, Qt::Key_Tab,
+                    // the same letter keys as a Russian layout sends them: О, Е, В, Ы, Ь, И, Ц, Ф
+                    0x41E, 0x415, 0x412, 0x42B, 0x42C, 0x418, 0x426, 0x424};
 
 class Monkey : public QObject {
 public:
@@ -161,7 +164,16 @@ private:
             const int key = Keys[Below(static_cast<int>(std::size(Keys)))];
             QWidget* to = Below(3) ? (window->focusWidget() ? window->focusWidget() : window) : AnyControl(window);
             Say(line + "key " + QTest::toString(QKeySequence(key)) + " on " + Name(to));
-            QTest::keyClick(to, static_cast<Qt::Key>(key));
+            if (key > 0xFF) {
+                // A Cyrillic letter: the key code and the typed letter, as the layout sends them.
+                const QString typed = QString(QChar(key)).toLower();
+                QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, typed);
+                QApplication::sendEvent(to, &press);
+                QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, typed);
+                QApplication::sendEvent(to, &release);
+            } else {
+                QTest::keyClick(to, static_cast<Qt::Key>(key));
+            }
         } else if (form_.Market()->isVisible()) {
             const std::string& text = QuantityTexts[static_cast<size_t>(Below(static_cast<int>(QuantityTexts.size())))];
             Say(line + "type '" + text + "' into txtQ");
