@@ -164,7 +164,7 @@ private:
             const int key = Keys[Below(static_cast<int>(std::size(Keys)))];
             QWidget* to = Below(3) ? (window->focusWidget() ? window->focusWidget() : window) : AnyControl(window);
             Say(line + "key " + QTest::toString(QKeySequence(key)) + " on " + Name(to));
-            if (key > 0xFF) {
+            if (key >= 0x400 && key <= 0x4FF) {
                 // A Cyrillic letter: the key code and the typed letter, as the layout sends them.
                 const QString typed = QString(QChar(key)).toLower();
                 QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, typed);
