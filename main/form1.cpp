@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
-#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPainter>
 #include <QScreen>
@@ -675,25 +674,8 @@ bool Form1::event(QEvent* e) {
 }
 
 bool Form1::eventFilter(QObject* watched, QEvent* e) {
-    if (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease) return false;
-    auto* w = qobject_cast<QWidget*>(watched);
-    if (!w || w->window() != this) return false;
-    auto* k = static_cast<QKeyEvent*>(e);
-    const int key = LatinKey(*k);
-    switch (key) {
-    case Qt::Key_Space:
-    case Qt::Key_B:
-    case Qt::Key_D:
-    case Qt::Key_J:
-    case Qt::Key_M:
-    case Qt::Key_S:
-    case Qt::Key_T:
-        break;
-    default:
-        return false;
-    }
-    if (e->type() == QEvent::KeyRelease && !k->isAutoRepeat()) KeyUp(key);
-    return true;
+    return FilterWindowKeys(this, watched, e, {Qt::Key_Space, Qt::Key_B, Qt::Key_D, Qt::Key_J, Qt::Key_M, Qt::Key_S, Qt::Key_T},
+                            [this](int key) { KeyUp(key); });
 }
 
 void Form1::paintEvent(QPaintEvent*) {

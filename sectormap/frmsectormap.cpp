@@ -6,10 +6,8 @@
 #include <QGroupBox>
 #include <QIcon>
 #include <QImage>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -377,23 +375,8 @@ void frmSectorMap::mouseReleaseEvent(QMouseEvent* e) {
 }
 
 bool frmSectorMap::eventFilter(QObject* watched, QEvent* e) {
-    if (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease) return false;
-    auto* w = qobject_cast<QWidget*>(watched);
-    if (!w || w->window() != this) return false;
-    auto* k = static_cast<QKeyEvent*>(e);
-    const int key = LatinKey(*k);
-    switch (key) {
-    case Qt::Key_A:
-    case Qt::Key_D:
-    case Qt::Key_W:
-    case Qt::Key_S:
-    case Qt::Key_Escape:
-        break;
-    default:
-        return false;
-    }
-    if (e->type() == QEvent::KeyRelease && !k->isAutoRepeat()) KeyUp(key);
-    return true;
+    return FilterWindowKeys(this, watched, e, {Qt::Key_A, Qt::Key_D, Qt::Key_W, Qt::Key_S, Qt::Key_Escape},
+                            [this](int key) { KeyUp(key); });
 }
 
 }  // namespace zv

@@ -2,6 +2,8 @@
 
 #include <QKeyEvent>
 #include <QString>
+#include <QWidget>
+#include <algorithm>
 
 namespace zv {
 
@@ -34,6 +36,18 @@ int LatinKey(const QKeyEvent& e) {
         if (const int latin = FromRussian(text.at(0).toUpper().unicode())) return latin;
     }
     return key;
+}
+
+bool FilterWindowKeys(const QWidget* window, QObject* watched, QEvent* e, std::initializer_list<int> keys,
+                      const std::function<void(int)>& onRelease) {
+    if (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease) return false;
+    auto* w = qobject_cast<QWidget*>(watched);
+    if (!w || w->window() != window) return false;
+    auto* k = static_cast<QKeyEvent*>(e);
+    const int key = LatinKey(*k);
+    if (std::find(keys.begin(), keys.end(), key) == keys.end()) return false;
+    if (e->type() == QEvent::KeyRelease && !k->isAutoRepeat()) onRelease(key);
+    return true;
 }
 
 }  // namespace zv

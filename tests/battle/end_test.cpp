@@ -27,7 +27,12 @@ struct Rescue : BattleGame {
 
 // The main screen's popup, with the battle window live while it waits: `during` is what the
 // player does before answering `answer`.
+// It stands in for the game's screen from its making on.
 struct Waiting : FakeScreen {
+    explicit Waiting(Module1& m) {
+        m.screen = this;
+        game = &m;
+    }
     std::function<void()> during;
     bool answer = true;
     bool AskPopup(const std::string& t, const std::string& x, int s) override {
@@ -247,9 +252,7 @@ TEST(BattleEnd, WhileAMainScreenPopupWaits) {
     };
     {
         Rescue g;
-        Waiting screen;
-        g.m.screen = &screen;
-        screen.game = &g.m;
+        Waiting screen(g.m);
         screen.during = [&] {
             try {
                 g.b.DamageItem(1, 9);
@@ -266,9 +269,7 @@ TEST(BattleEnd, WhileAMainScreenPopupWaits) {
     }
     {
         BattleGame g;
-        Waiting screen;
-        g.m.screen = &screen;
-        screen.game = &g.m;
+        Waiting screen(g.m);
         g.UnderWay(Beta, 1, StMerchant);
         g.m.Ship.Cash = 1000;
         g.Open({Foe(5)}, {{17, 17, 1}}, true);
@@ -315,9 +316,7 @@ TEST(BattleEnd, UnderTheBlockadesQuestion) {
     for (const Case& c : cases) {
         const std::string where = std::to_string(c.law) + "/" + std::to_string(c.answer) + "/" + std::to_string(c.way);
         BattleGame g;
-        Waiting screen;
-        g.m.screen = &screen;
-        screen.game = &g.m;
+        Waiting screen(g.m);
         g.UnderWay(Beta, 2);
         g.m.CurPlanet.Law = static_cast<int16_t>(c.law);
         g.m.Ship.EscapePod = c.way == Rescued;
@@ -376,9 +375,7 @@ TEST(BattleEnd, UnderTheBribesQuestion) {
     } cases[] = {{1, true, 0, {"Custom patrol"}, 0}, {2, false, 400, {"Custom patrol", "You clean"}, 3}};
     for (const Case& c : cases) {
         BattleGame g;
-        Waiting screen;
-        g.m.screen = &screen;
-        screen.game = &g.m;
+        Waiting screen(g.m);
         g.UnderWay(Beta, 2, StCombat);
         g.m.CurPlanet.Law = 1;
         g.m.Ship.Cash = 600;
