@@ -183,10 +183,11 @@ public:
     // window that it steps on ("M", green) or fires at ("A", red).
     std::vector<PathCell> PathStep(std::string_view path) const;
     // The window's close button: true when the window may close. Over: closes, asks nothing.
-    // With no opponent left on the grid: ends the battle at no cost. Otherwise asks the
-    // retreat through BattleView::AskRetreat and pays it when the cash suffices.
+    // Otherwise asks the retreat through BattleView::AskRetreat and pays it when the cash
+    // suffices.
     bool QueryUnload();
-    // The price of a retreat now: rank x 100 x PirateCount.
+    // The price of a retreat now: rank x 100 x PirateCount, or 0 with no opponent left on the
+    // grid.
     int32_t RetreatPrice() const;
     // The answer to the retreat question: true when the window may close.
     bool RetreatAnswer(bool ok);

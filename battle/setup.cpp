@@ -130,10 +130,10 @@ void Battle::DebugTxt(const std::string& mm, const std::string& mmr, uint32_t cl
 
 bool Battle::Popup(const std::string& titleE, const std::string& titleR, const std::string& textE,
                    const std::string& textR, int size) {
-    const int16_t before = PopupOpens(m_);
+    PopupOpens(m_);
     ShowAll();
     const bool yes = view_.AskPopup(m_.LangRus ? titleR : titleE, m_.LangRus ? textR : textE, size);
-    PopupCloses(m_, before);
+    PopupCloses(m_);
     ShowAll();
     return yes;
 }

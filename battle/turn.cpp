@@ -167,16 +167,14 @@ std::vector<PathCell> Battle::PathStep(std::string_view path) const {
     return cells;
 }
 
-int32_t Battle::RetreatPrice() const { return static_cast<int32_t>(m_.Ship.Rank) * 100 * m_.PirateCount; }
+int32_t Battle::RetreatPrice() const {
+    // Nothing left to flee from: leaving the field costs nothing, a blockade's too.
+    if (OpponentsPresent() == 0) return 0;
+    return static_cast<int32_t>(m_.Ship.Rank) * 100 * m_.PirateCount;
+}
 
 bool Battle::QueryUnload() {
     if (BattleOver) return true;
-    // Nothing left to flee from: the player leaves the field for free.
-    if (OpponentsPresent() == 0) {
-        BattleOver = true;
-        EndBattle(StJump);
-        return true;
-    }
     const std::string price = Str(RetreatPrice());
     const bool ok = m_.LangRus
                         ? view_.AskRetreat("Отступление", "Заплатите " + price + "Cr, чтобы выйти из боя ?")

@@ -92,10 +92,12 @@ void Block(Module1& m) {
                                "Заплатите штраф (" +
                                    Str(fine) + tail[law]);
         // The police wait on the screen while the fine is asked, and the commander may fight them
-        // meanwhile. A fight ended before the answer (won, left, or the commander rescued to a
-        // planet) has settled the blockade: the police are gone and the state the fight's end set
-        // stands. The answer has nothing left to act on.
-        if (m.PirateCount == 0) {
+        // meanwhile. A fight ended before the answer by the escape pod has put the commander down
+        // docked at a planet: the blockade is behind, and the answer has nothing to act on. After
+        // a win or a paid retreat the answer acts as ever, in the state the fight's end left (the
+        // jump goes on); only the fight a refusal opens has nobody left to fight.
+        const bool fightOver = m.PirateCount == 0;
+        if (fightOver && m.GameState == StDock) {
             m.screen->ShowAll();
             return;
         }
@@ -115,10 +117,12 @@ void Block(Module1& m) {
             m.GameState = StJump;
             m.TargetOption = pending;
         } else if (law == 1) {
-            m.GameState = StCombat;
             m.TargetOption = pending;
-            m.screen->ShowBattle();
-            PassTime(m, 23);
+            if (!fightOver) {
+                m.GameState = StCombat;
+                m.screen->ShowBattle();
+                PassTime(m, 23);
+            }
         }
     }
     m.screen->ShowAll();

@@ -98,9 +98,11 @@ void CMD_Start_Click(Module1& m) {
     // left so by the end of a battle must not strand the ship between planets.
     const bool underWay = m.GameState == StJump || m.GameState == StMerchant;
     // Open space lists no destination: the only way on is the sector map's jump, which takes
-    // a full sector's fuel. Short of it, a press makes fuel or waits for help as on an empty
-    // tank, so that a ship dropped there with a dry tank is never stranded outside time.
-    if (!underWay && m.TargetOption == 0 && m.Ship.Planet == OpenSpaceLine && m.Ship.Fuel < SectorJumpFuel) {
+    // a full sector's fuel. Short of it, a press of a ship at rest there makes fuel or waits for
+    // help as on an empty tank, so that a ship dropped there with a dry tank is never stranded
+    // outside time.
+    if (m.GameState == StInSpace && m.TargetOption == 0 && m.Ship.Planet == OpenSpaceLine &&
+        m.Ship.Fuel < SectorJumpFuel) {
         EmptyTank(m, false);
         return;
     }
@@ -112,7 +114,7 @@ void CMD_Start_Click(Module1& m) {
         m.screen->DebugTxt("Jump drive is broken! ", "Прыжковый двигатель сломан!", ClrRed);
         return;
     }
-    if (!underWay && m.TargetOption == 100) {
+    if (m.TargetOption == 100) {  // the other galaxy wins in every state
         Win(m);
         return;
     }

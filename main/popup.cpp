@@ -6,11 +6,11 @@ namespace zv {
 
 bool Popup(Module1& m, const std::string& titleE, const std::string& titleR, const std::string& textE,
            const std::string& textR, int size) {
-    const int16_t before = PopupOpens(m);
+    PopupOpens(m);
     m.screen->ShowAll();
     const bool yes = m.screen->AskPopup(m.LangRus ? titleR : titleE, m.LangRus ? textR : textE, size);
     // A battle that ended meanwhile has left the state the game goes on in.
-    PopupCloses(m, before);
+    PopupCloses(m);
     m.screen->ShowAll();
     return yes;
 }

@@ -230,11 +230,11 @@ frmTrade::frmTrade(Module1& m, QWidget* parent) : QWidget(parent, Qt::Window), m
     OnClick(label1_, [this] { WritePrices(); });
     installEventFilter(this);
 
-    // The lines written from numbers follow a language switch at once.
+    // The two sums are swapped with their tool tips like any fixed text, which would show the
+    // figure of the last switch: they are written anew. The cash line keeps its language until
+    // the market writes it again.
     Languages().AddRedraw([self = QPointer<frmTrade>(this)] {
-        if (!self) return;
-        self->ShowSum();
-        self->ShowCargo();
+        if (self) self->ShowSum();
     });
 }
 

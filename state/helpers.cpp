@@ -38,17 +38,17 @@ void UpdateRank(Module1& m) {
     m.Ship.Rank = static_cast<int16_t>(r);
 }
 
-int16_t PopupOpens(Module1& m) {
-    const int16_t before = m.GameState;
+void PopupOpens(Module1& m) {
+    if (m.PopupsOpen++ == 0) m.StateBeforePopup = m.GameState;
     m.GameState = StPopup;
-    return before;
 }
 
-void PopupCloses(Module1& m, int16_t before) {
-    if (before == StPopup) return;       // an outer popup still waits: its close decides
-    if (m.GameState != StPopup) return;  // a state set meanwhile stands
-    m.GameState = m.StateAfterPopup != 0 ? m.StateAfterPopup : before;
+void PopupCloses(Module1& m) {
+    if (m.PopupsOpen > 0) --m.PopupsOpen;
+    if (m.PopupsOpen > 0) return;  // another question still waits
+    const int16_t after = m.StateAfterPopup != 0 ? m.StateAfterPopup : m.StateBeforePopup;
     m.StateAfterPopup = 0;
+    if (m.GameState == StPopup) m.GameState = after;  // a state set meanwhile stands
 }
 
 void BattleEndState(Module1& m, int16_t st) {

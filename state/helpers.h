@@ -19,13 +19,13 @@ void UpdateRank(Module1& m);
 // The holds' value at the current prices of the ship's planet, contraband ten times.
 int16_t CargoValue(const Module1& m);
 
-// The game state across a popup, the main screen's or the battle's: 111 while it waits.
-// PopupOpens sets it and returns the state before. A battle that ends while a popup waits
-// leaves the state the game goes on in for later (BattleEndState): the question stays a
-// question until its answer. PopupCloses puts back the state before, or the one a battle's end
-// left, when the outermost popup closes.
-int16_t PopupOpens(Module1& m);
-void PopupCloses(Module1& m, int16_t before);
+// The game state across the popups, the main screen's and the battle's: 111 while any of them
+// waits, in whatever order they are answered. A battle that ends while a popup waits leaves the
+// state the game goes on in for later (BattleEndState): the question stays a question until its
+// answer. When the last popup closes, the game goes on in the state the first one found, or in
+// the one a battle's end left meanwhile.
+void PopupOpens(Module1& m);
+void PopupCloses(Module1& m);
 void BattleEndState(Module1& m, int16_t st);
 
 // Kept for completeness of the shared helpers; the game does not call them.

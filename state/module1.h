@@ -40,6 +40,8 @@ struct Module1 {
     bool LangRus = false;
     std::array<DestOption, 6> Options{};  // the destination chooser, options 1..5
     bool BattleOpen = false;              // a battle window is open
+    int16_t PopupsOpen = 0;               // questions waiting, the main screen's and the battle's
+    int16_t StateBeforePopup = 0;         // the state the first of them found
     int16_t StateAfterPopup = 0;          // left by a battle that ended while a popup waited (0: none)
 
     // Ship and planets.

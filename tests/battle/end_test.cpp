@@ -4,6 +4,7 @@
 #include "main/customs.h"
 #include "main/popup.h"
 #include "main/view.h"
+#include "state/helpers.h"
 
 using namespace zv;
 using namespace zv::test;
@@ -286,13 +287,54 @@ TEST(BattleEnd, WhileAMainScreenPopupWaits) {
     }
 }
 
+// The escape pod's question waits in the battle window while the player opens the briefing on
+// the main screen. Whichever question is answered first, the other still waits: the state reads
+// 111 and nothing is offered, and the rescue's Dock comes only with the last answer.
+TEST(BattleEnd, QuestionsAnsweredInEitherOrder) {
+    for (bool battleFirst : {true, false}) {
+        Rescue g;
+        int16_t afterFirstAnswer = 0;
+        bool offered = true;
+        // Battle stays offered while the fight is open; nothing that leaves the place may be.
+        auto OffersAPlace = [](const Module1& m) {
+            const Buttons b = OfferedButtons(m);
+            return b.Start || b.Trade || b.ServiceS || b.Docking || b.BuyFuel || b.Chooser;
+        };
+        g.view.duringPopup = [&] {
+            if (battleFirst) {
+                PopupOpens(g.m);  // the briefing opens; the battle's question is answered first
+            } else {
+                g.screen.answers = {true};
+                Briefing(g.m, "");  // the briefing opens and is answered first
+                afterFirstAnswer = g.m.GameState;
+                offered = OffersAPlace(g.m);
+            }
+        };
+        try {
+            g.b.DamageItem(1, 9);
+        } catch (const Battle::Stopped&) {  // the battle ended inside, as the window's guard sees it
+        }
+        if (battleFirst) {
+            afterFirstAnswer = g.m.GameState;
+            offered = OffersAPlace(g.m);
+            PopupCloses(g.m);  // the briefing's answer
+        }
+        EXPECT_EQ(afterFirstAnswer, StPopup) << battleFirst;
+        EXPECT_FALSE(offered) << battleFirst;
+        EXPECT_EQ(g.m.GameState, StDock) << battleFirst;
+        EXPECT_EQ(g.m.StateAfterPopup, 0) << battleFirst;
+        EXPECT_EQ(g.m.PopupsOpen, 0) << battleFirst;
+    }
+}
+
 // The police of a blockade wait on the screen while its fine is asked, so Battle is offered
-// under the question. A fight opened there and ended before the answer has settled the
-// blockade: the police are gone, and the state the fight's end set stands, docked at the planet
-// after the escape pod's rescue or under way after a retreat, from the answer on (the question
-// waits as a question till then). The answer then acts on nothing:
-// no fine, no customs check, no second fight against nobody, no hour. A fight still open at the
-// answer leaves the answer its usual outcome.
+// under the question, and the question waits as a question until its answer. A fight ended
+// there by the escape pod has put the commander down docked at a planet: the answer acts on
+// nothing (no fine, no customs check, no fight, no hour). After a paid retreat the answer acts as
+// the fine's table says, in the state the fight's end left: the jump goes on, and the customs
+// check of a refusal at law level 3 or of a short purse at levels 1 and 3 still comes. Only the
+// fight of a refusal at level 1 is not opened again against an empty roster, nor its hours
+// charged. A fight still open at the answer leaves the answer its usual outcome.
 TEST(BattleEnd, UnderTheBlockadesQuestion) {
     enum Answer { Pay, Short, Refuse };
     enum Way { Rescued, Left, StillOpen };
@@ -301,18 +343,28 @@ TEST(BattleEnd, UnderTheBlockadesQuestion) {
         Answer answer;
         Way way;
         int16_t state;
-        int32_t fine;
+        bool paid;
+        Lines lines;       // logged after the fight
         int battlesShown;  // by the answer
         long hours;        // from the fight's end on
+        int16_t option;    // the destination chosen afterwards
     };
+    const Lines paid = {"Docking enabled!"}, searched = {"Custom patrol", "You clean"};
+    const Lines shortAndSearched = {"No cash", "Custom patrol", "You clean"};
     std::vector<Case> cases;
     for (int law : {1, 2, 3})
-        for (Answer a : {Pay, Short, Refuse}) {
-            cases.push_back({law, a, Rescued, StDock, 0, 0, 0});
-            cases.push_back({law, a, Left, StJump, 0, 0, 0});
-        }
-    cases.push_back({1, Refuse, StillOpen, StCombat, 0, 1, 23});
-    cases.push_back({2, Pay, StillOpen, StJump, 500, 0, 1});
+        for (Answer a : {Pay, Short, Refuse}) cases.push_back({law, a, Rescued, StDock, false, {}, 0, 0, 0});
+    cases.push_back({1, Pay, Left, StJump, true, paid, 0, 1, 2});
+    cases.push_back({1, Short, Left, StJump, false, shortAndSearched, 0, 3, 0});
+    cases.push_back({1, Refuse, Left, StJump, false, {}, 0, 0, 2});
+    cases.push_back({2, Pay, Left, StJump, true, paid, 0, 1, 2});
+    cases.push_back({2, Short, Left, StJump, false, {"No cash"}, 0, 0, 0});
+    cases.push_back({2, Refuse, Left, StJump, false, {}, 0, 0, 0});
+    cases.push_back({3, Pay, Left, StJump, true, paid, 0, 1, 2});
+    cases.push_back({3, Short, Left, StJump, false, shortAndSearched, 0, 3, 0});
+    cases.push_back({3, Refuse, Left, StJump, false, searched, 0, 3, 2});
+    cases.push_back({1, Refuse, StillOpen, StCombat, false, {}, 1, 23, 2});
+    cases.push_back({2, Pay, StillOpen, StJump, true, paid, 0, 1, 2});
     for (const Case& c : cases) {
         const std::string where = std::to_string(c.law) + "/" + std::to_string(c.answer) + "/" + std::to_string(c.way);
         BattleGame g;
@@ -321,11 +373,13 @@ TEST(BattleEnd, UnderTheBlockadesQuestion) {
         g.m.CurPlanet.Law = static_cast<int16_t>(c.law);
         g.m.Ship.EscapePod = c.way == Rescued;
         const int32_t fine = c.law == 3 ? 300 : 500;  // an empty hold
-        g.m.Ship.Cash = (c.answer == Short ? fine : 1000) + (c.way == Left ? 400 : 0);  // a retreat from four: 400
+        // Short of the fine, and of the bribe too; a retreat from four at rank 1 costs 400.
+        g.m.Ship.Cash = (c.answer == Short ? fine - 100 : 1000) + (c.way == Left ? 400 : 0);
         for (int i = 0; i < 4; ++i) g.dice.Face(8, 8);  // the police ships
         screen.answer = c.answer != Refuse;
         int32_t cash = 0;
         int16_t stateAfterFight = 0;
+        size_t logged = 0;
         screen.during = [&] {
             g.Open(std::vector<ShipTemplate>(g.m.Pirates.begin() + 1, g.m.Pirates.begin() + 5));
             if (c.way == Rescued) {
@@ -340,24 +394,29 @@ TEST(BattleEnd, UnderTheBlockadesQuestion) {
             }
             cash = g.m.Ship.Cash;
             stateAfterFight = g.m.GameState;
+            logged = screen.log.size();
+            if (!c.lines.empty() && c.lines.back() == "You clean") g.dice.Face(1, 6);  // the patrol stops the ship
             g.Mark();
         };
         Block(g.m);
         EXPECT_EQ(stateAfterFight, StPopup) << where;
         EXPECT_EQ(g.m.GameState, c.state) << where;
-        EXPECT_EQ(g.m.Ship.Cash, cash - c.fine) << where;
+        EXPECT_EQ(g.m.Ship.Cash, cash - (c.paid ? fine : 0)) << where;
+        Lines lines;
+        for (size_t i = logged; i < screen.log.size(); ++i) lines.push_back(screen.log[i].mm);
+        EXPECT_EQ(lines, c.lines) << where;
         EXPECT_EQ(screen.calls["ShowBattle"], c.battlesShown) << where;
         EXPECT_EQ(g.Hours(), c.hours) << where;
+        EXPECT_EQ(g.m.TargetOption, c.option) << where;
+        EXPECT_EQ(g.m.Target.Blocked, !c.paid) << where;  // else lifted at the arrival
         EXPECT_EQ(screen.popups.size(), 1u) << where;  // no bribe asked
-        EXPECT_EQ(g.dice.Left(), 0u) << where;         // no patrol rolled
+        EXPECT_EQ(g.dice.Left(), 0u) << where;
         if (c.state == StJump) {
             EXPECT_GE(g.m.Target.Dist, 1) << where;
         }
         if (c.way != StillOpen) {
             EXPECT_EQ(g.m.PirateCount, 0) << where;
             EXPECT_FALSE(g.m.BattleOpen) << where;
-            EXPECT_EQ(g.m.TargetOption, 0) << where;
-            EXPECT_TRUE(g.m.Target.Blocked) << where;  // lifted at the arrival, as after any fight there
         }
     }
 }

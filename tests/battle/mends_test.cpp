@@ -195,12 +195,17 @@ TEST(BattleMends, CameraScrollsByThreeAndStaysOnTheGrid) {
     }
 }
 
-// With no opponent left on the grid, the close ends any battle for nothing, a blockade too.
+// With no opponent left on the grid, the retreat costs nothing, a blockade's too: the close
+// still asks, at a price of 0; OK ends the battle for nothing, Cancel keeps it open.
 TEST(BattleMends, NoOneLeftToFleeFrom) {
     struct Case {
         int16_t state;
-        bool retreatingOffGrid;
-    } cases[] = {{StBlocked, false}, {StBlocked, true}, {StCombat, true}, {StMerchant, false}};
+        bool retreatingOffGrid, ok;
+    } cases[] = {{StBlocked, false, true},
+                 {StBlocked, true, true},
+                 {StCombat, true, true},
+                 {StMerchant, false, true},
+                 {StBlocked, false, false}};
     for (const Case& c : cases) {
         BattleGame g;
         g.m.GameState = c.state;
@@ -213,11 +218,15 @@ TEST(BattleMends, NoOneLeftToFleeFrom) {
         } else {
             g.Item(3).Kind = KindNone;
         }
-        EXPECT_TRUE(g.b.QueryUnload()) << c.state;
-        EXPECT_TRUE(g.view.retreats.empty());
-        EXPECT_EQ(g.m.GameState, StJump);
+        g.view.retreatAnswers = {c.ok};
+        EXPECT_EQ(g.b.QueryUnload(), c.ok) << c.state;
+        ASSERT_EQ(g.view.retreats.size(), 1u);
+        EXPECT_EQ(g.view.retreats[0].text, "You want to get out of the fight by paying  0Cr ?");
+        EXPECT_EQ(g.m.GameState, c.ok ? int16_t{StJump} : c.state);
+        EXPECT_EQ(g.b.BattleOver, c.ok);
         EXPECT_EQ(g.m.Ship.Cash, 0);
-        EXPECT_EQ(g.view.closes, 1);
+        EXPECT_EQ(g.view.closes, c.ok ? 1 : 0);
+        EXPECT_TRUE(g.view.log.empty());  // no "No cash"
     }
     // An opponent off the grid that is not retreating is still there to flee from.
     BattleGame g;
@@ -225,5 +234,6 @@ TEST(BattleMends, NoOneLeftToFleeFrom) {
     g.Open({Foe(6, 3, 2, "Police")}, {{-4, 5, 1}});
     g.view.retreatAnswers = {false};
     EXPECT_FALSE(g.b.QueryUnload());
-    EXPECT_EQ(g.view.retreats.size(), 1u);
+    ASSERT_EQ(g.view.retreats.size(), 1u);
+    EXPECT_EQ(g.view.retreats[0].text, "You want to get out of the fight by paying  100Cr ?");
 }

@@ -191,10 +191,10 @@ TEST(Jump, ArrivalInOpenSpace) {
 }
 
 // Open space lists no destination and a sector jump arrives there with the tank dry: a press
-// short of a sector jump's fuel makes a unit or waits for help, as on an empty tank, so that
-// the ship is not stranded with the clock stopped; with no flight under way, cracking rolls
-// no flight event. With the fuel for the map's jump, and anywhere else without a destination,
-// the press still only asks for one.
+// of a ship at rest there short of a sector jump's fuel makes a unit or waits for help, as on an
+// empty tank, so that the ship is not stranded with the clock stopped; with no flight under way,
+// cracking rolls no flight event. With the fuel for the map's jump, held at a blockade there, and
+// anywhere else without a destination, the press only asks for one and takes no time.
 TEST(Jump, InOpenSpaceShortOfASectorJumpThePressMakesFuelOrWaits) {
     struct Case {
         int16_t planet, fuel;
@@ -203,16 +203,19 @@ TEST(Jump, InOpenSpaceShortOfASectorJumpThePressMakesFuelOrWaits) {
         int16_t fuelAfter;
         long hours;
         Lines lines;
+        int16_t state = StInSpace;
     } cases[] = {
         {OpenSpaceLine, 0, false, {6}, 1, 24, {"No fuel! Wait help", "Fuel +1"}},
         {OpenSpaceLine, 3, false, {2}, 3, 24, {"No fuel! Wait help"}},
         {OpenSpaceLine, 5, true, {}, 6, 6, {"No fuel! Fuel cracking +1"}},
         {OpenSpaceLine, 6, false, {}, 6, 0, {"Choose destination! "}},
         {Beta, 0, false, {}, 0, 0, {"Choose destination! "}},
+        {OpenSpaceLine, 0, false, {}, 0, 0, {"Choose destination! "}, StBlocked},
+        {OpenSpaceLine, 3, true, {}, 3, 0, {"Choose destination! "}, StBlocked},
     };
     for (const Case& c : cases) {
         Game g;
-        g.m.GameState = StInSpace;
+        g.m.GameState = c.state;
         g.m.Ship.Planet = c.planet;
         g.m.TargetOption = 0;
         g.m.Ship.Fuel = c.fuel;
@@ -223,13 +226,15 @@ TEST(Jump, InOpenSpaceShortOfASectorJumpThePressMakesFuelOrWaits) {
         EXPECT_EQ(g.Lines(), c.lines) << c.planet << " " << c.fuel;
         EXPECT_EQ(g.m.Ship.Fuel, c.fuelAfter) << c.planet << " " << c.fuel;
         EXPECT_EQ(g.Hours(), c.hours) << c.planet << " " << c.fuel;
-        EXPECT_EQ(g.m.GameState, StInSpace);
+        EXPECT_EQ(g.m.GameState, c.state);
         EXPECT_EQ(g.dice.Left(), 0u);
     }
 }
 
 // Every press refills the shield and clears the opponents before any check; the checks
-// come in the order destination, drive, the win, the tank.
+// come in the order destination, drive, the win, the tank. The other galaxy wins in every
+// state, under way too: chosen at a blockade in the escape sector, it wins at the first press
+// after the fight there.
 TEST(Jump, ChecksAndTheWin) {
     struct Case {
         int16_t option;
@@ -244,6 +249,8 @@ TEST(Jump, ChecksAndTheWin) {
         {100, true, 6, StDock, true, {}},
         {100, true, 0, StInSpace, true, {}},
         {100, true, 6, StBlocked, true, {}},
+        {100, true, 6, StJump, true, {}},
+        {100, true, 0, StMerchant, true, {}},
     };
     for (const Case& c : cases) {
         Game g;
@@ -282,13 +289,13 @@ TEST(Jump, ChecksAndTheWin) {
     EXPECT_EQ(g.screen.popups[0].text, "Поздравляю Вас!\r\nВы улетели в другую галактику и спаслись!");
 }
 
-// Under way a press steps on towards Target whatever the choice holds, and a step that
-// reaches or passes the destination arrives.
+// Under way a press steps on towards Target with no choice or a planet chosen (the other
+// galaxy wins instead), and a step that reaches or passes the destination arrives.
 TEST(Jump, UnderWayThePressAlwaysStepsOn) {
     struct Case {
         int16_t state, option, dist;
     } cases[] = {
-        {StJump, 0, 2}, {StMerchant, 0, 2}, {StJump, 100, 2}, {StMerchant, 100, 2}, {StJump, 0, 0}, {StJump, 3, -2},
+        {StJump, 0, 2}, {StMerchant, 0, 2}, {StMerchant, 1, 2}, {StJump, 0, 0}, {StJump, 3, -2},
     };
     for (const Case& c : cases) {
         Game g;

@@ -135,11 +135,16 @@ TEST(MarketWindow, CloseButtonHidesLikeExitAndKeepsTheLanguage) {
     w.show();
     EXPECT_EQ(w.CmdExitTrade()->text(), "Выход");
 
-    // The switch rewrites the lines written from numbers at once.
+    // The switch writes the two sums anew, with the right figure in the new language; the cash
+    // line keeps its language until the market writes it again.
     d.m.LangRus = false;
     Languages().Apply(false);
     EXPECT_EQ(w.CmdBuy()->text(), "Buy");
     EXPECT_EQ(w.LbSumP()->text(), "Purchase amount: 100 cr");
+    EXPECT_EQ(w.LbSumS()->text(), "Sale amount: 0 cr");
+    EXPECT_EQ(w.LbCash()->text(), "Деньги:  100 cr");
+    w.hide();
+    w.show();
     EXPECT_EQ(w.LbCash()->text(), "Cash:  100 cr");
 }
 

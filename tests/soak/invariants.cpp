@@ -37,6 +37,7 @@ std::vector<std::string> Broken(const Module1& m, bool resting, bool battleShown
     // a blockade state 7 with none: both go on with Jump.)
     if (resting && st == StCombat) f.Need(m.PirateCount >= 1, "combat pending only with opponents waiting", m.PirateCount);
     if (resting) f.Need(m.StateAfterPopup == 0, "no state left for a popup that is gone", m.StateAfterPopup);
+    if (resting) f.Need(m.PopupsOpen == 0, "no popup counted once all are answered", m.PopupsOpen);
 
     f.Need(Between(s.FuelMax, 1, 6), "FuelMax within the six gauge cells", s.FuelMax);
     f.Need(Between(s.Fuel, 0, s.FuelMax), "Fuel within 0..FuelMax", s.Fuel);

@@ -58,6 +58,7 @@ TEST(SoakInvariants, EachCatchesItsFault) {
         {"a popup left open", [](Module1& m) { m.GameState = StPopup; }, "a game state"},
         {"a fight against nobody", [](Module1& m) { m.GameState = StCombat; }, "combat pending"},
         {"a battle's end left behind", [](Module1& m) { m.StateAfterPopup = StJump; }, "no state left"},
+        {"a popup still counted", [](Module1& m) { m.PopupsOpen = 1; }, "no popup counted"},
         {"an hour of 24", [](Module1& m) { m.DayHour = 24; }, "DayHour"},
         {"the star early", [](Module1& m) { m.StarExploded = true; }, "the star exploded"},
         {"under way, nothing left", [](Module1& m) { m.GameState = StJump, m.Target.Dist = 0; }, "under way"},
