@@ -1,5 +1,6 @@
 #include "ui/keys.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QString>
 #include <QWidget>
@@ -15,6 +16,13 @@ constexpr char16_t RussianOnLatin[26] = {
     u'Т', u'Щ', u'З', u'Й', u'К', u'Ы', u'Е', u'Г', u'М', u'Ц', u'Ч', u'Н', u'Я',
 };
 
+// The X11 (and Wayland) key codes of the keys of A to Z, in that order: the same on every
+// layout, since they tell where the key stands.
+constexpr quint32 X11KeyCodes[26] = {
+    38, 56, 54, 40, 26, 41, 42, 43, 31, 44, 45, 46, 58,  // A..M
+    57, 32, 33, 24, 27, 39, 28, 30, 55, 25, 53, 29, 52,  // N..Z
+};
+
 // Qt::Key_A..Key_Z for an upper-case Russian letter on a letter key, 0 otherwise.
 int FromRussian(char16_t c) {
     for (int i = 0; i < 26; ++i)
@@ -22,19 +30,43 @@ int FromRussian(char16_t c) {
     return 0;
 }
 
+// Qt::Key_A..Key_Z for the letter key at this place, 0 when the platform gives no place or the
+// key is not one of the letter keys.
+int FromPlace(const QKeyEvent& e, const QString& platform) {
+    if (platform == QLatin1String("xcb") || platform.startsWith(QLatin1String("wayland"))) {
+        for (int i = 0; i < 26; ++i)
+            if (X11KeyCodes[i] == e.nativeScanCode()) return Qt::Key_A + i;
+        return 0;
+    }
+    if (platform == QLatin1String("windows")) {
+        // Windows names the letter keys of a layout of another script by their Latin place.
+        const quint32 vk = e.nativeVirtualKey();
+        if (vk >= 'A' && vk <= 'Z') return Qt::Key_A + static_cast<int>(vk - 'A');
+    }
+    return 0;
+}
+
+// The letter the key stands for, upper case: from the key, or else from the typed text.
+QChar TypedLetter(const QKeyEvent& e) {
+    const int key = e.key();
+    if (key > 0 && key <= 0xFFFF && QChar(static_cast<char16_t>(key)).isLetter())
+        return QChar(static_cast<char16_t>(key)).toUpper();
+    const QString text = e.text();
+    if (text.size() == 1 && text.at(0).isLetter()) return text.at(0).toUpper();
+    return QChar();
+}
+
 }  // namespace
 
-int LatinKey(const QKeyEvent& e) {
+int LatinKey(const QKeyEvent& e) { return LatinKey(e, QGuiApplication::platformName()); }
+
+int LatinKey(const QKeyEvent& e, const QString& platform) {
     const int key = e.key();
     if (key >= Qt::Key_A && key <= Qt::Key_Z) return key;
-    // A letter of another layout comes as its upper-case character; the text tells it too.
-    if (key > 0 && key <= 0xFFFF) {
-        if (const int latin = FromRussian(QChar(static_cast<char16_t>(key)).toUpper().unicode())) return latin;
-    }
-    const QString text = e.text();
-    if (text.size() == 1) {
-        if (const int latin = FromRussian(text.at(0).toUpper().unicode())) return latin;
-    }
+    const QChar letter = TypedLetter(e);
+    if (letter.isNull()) return key;  // not a letter: Space, Esc, a digit, a sign...
+    if (const int place = FromPlace(e, platform)) return place;
+    if (const int latin = FromRussian(letter.unicode())) return latin;
     return key;
 }
 

@@ -1,7 +1,10 @@
-// The game's letter keys act by their place on the keyboard, whatever layout is in force: with
-// a Russian layout the key of J types "о", and on the main screen it still jumps.
+// The game's letter keys are named by their key code, as a Latin layout names them. A layout of
+// another script types other letters on those keys (the key of J types "о" on a Russian layout,
+// the key of S "і" on a Ukrainian one, the key of M "μ" on a Greek one): there the keys act by
+// their place on the keyboard, and on the main screen the key of J still jumps.
 #pragma once
 
+#include <QString>
 #include <functional>
 #include <initializer_list>
 
@@ -12,9 +15,14 @@ class QWidget;
 
 namespace zv {
 
-// The key as the Latin layout names it: Qt::Key_A..Qt::Key_Z for a letter typed on a Latin or
-// a Russian (ЙЦУКЕН) layout, the event's own key for everything else (Space, Esc...).
+// The key as the Latin layout names it: Qt::Key_A..Qt::Key_Z for a letter key, the event's own
+// key for everything else (Space, Esc, digits, signs...). A Latin letter is the key it names. A
+// letter of another script is taken by the key's place, from the platform's key code (X11's and
+// Wayland's key code, Windows' virtual key), and failing that, from the Russian (ЙЦУКЕН)
+// letter it types.
 int LatinKey(const QKeyEvent& e);
+// The same on the named platform (QGuiApplication::platformName()).
+int LatinKey(const QKeyEvent& e, const QString& platform);
 
 // A window's keys, seen by an application-wide event filter before its controls see them: a key
 // press or release aimed at `window` or one of its controls whose Latin key is one of `keys` is

@@ -278,6 +278,55 @@ TEST_F(MainScreen, LettersActByTheirPlaceOnARussianKeyboard) {
     EXPECT_EQ(fuel.count(), 0);     // the fuel button has no key
 }
 
+// On a layout of another script a letter key acts by its place, which the platform tells by its
+// key code (X11's and Wayland's, Windows' virtual key): Ukrainian and Belarusian layouts both
+// type "і" on the key of S, so no table of letters could tell it; a Greek layout is known to no
+// table at all. A Latin letter is the key it names, and a key that types no letter stays itself.
+TEST(Keys, LettersActByTheirPlaceOnEveryLayout) {
+    const struct {
+        const char* platform;
+        int key;
+        const char* text;
+        quint32 keyCode, virtualKey;
+        int latin;
+    } cases[] = {
+        {"xcb", 0x406, "і", 39, 0x6a6, Qt::Key_S},          // Ukrainian or Belarusian: the key of S
+        {"xcb", 0x39C, "μ", 58, 0x7ec, Qt::Key_M},          // Greek: the key of M
+        {"xcb", 0x3A3, "σ", 39, 0x7f2, Qt::Key_S},          // Greek: the key of S
+        {"xcb", 0x41E, "о", 44, 0x6cf, Qt::Key_J},          // Russian: the key of J
+        {"xcb", 0x404, "є", 48, 0x6a4, 0x404},              // a letter off the letter keys stays itself
+        {"xcb", Qt::Key_A, "a", 24, 'a', Qt::Key_A},        // AZERTY: A where Q stands is A
+        {"xcb", Qt::Key_Comma, ",", 58, ',', Qt::Key_Comma},  // AZERTY: the key of M types no letter
+        {"xcb", Qt::Key_Space, " ", 65, ' ', Qt::Key_Space},
+        {"wayland", 0x39C, "μ", 58, 0x7ec, Qt::Key_M},
+        {"windows", 0x39C, "μ", 50, 'M', Qt::Key_M},
+        {"windows", 0x406, "і", 31, 'S', Qt::Key_S},
+        {"offscreen", 0x41E, "о", 0, 0, Qt::Key_J},         // no place given: the Russian letter tells it
+        {"offscreen", 0x406, "і", 0, 0, 0x406},
+    };
+    for (const auto& c : cases) {
+        const QKeyEvent e(QEvent::KeyRelease, c.key, Qt::NoModifier, c.keyCode, c.virtualKey, 0, QString::fromUtf8(c.text));
+        EXPECT_EQ(LatinKey(e, c.platform), c.latin) << c.platform << " " << c.text;
+    }
+}
+
+// A key acts once, on its release: its press alone does nothing, on a Latin layout or another.
+TEST_F(MainScreen, AKeyActsOnItsReleaseOnly) {
+    QSignalSpy trade(form->CmdTrade, &QPushButton::clicked);
+    QSignalSpy map(form->CmdJumpSector, &QPushButton::clicked);
+    for (int key : {int(Qt::Key_T), int(u'Ь')}) {
+        const QString text = key == Qt::Key_T ? QString("t") : QString("ь");
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QApplication::sendEvent(form.get(), &press);
+        EXPECT_EQ(trade.count() + map.count(), 0) << key;
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+        QApplication::sendEvent(form.get(), &release);
+        EXPECT_EQ(trade.count() + map.count(), 1) << key;
+        trade.clear();
+        map.clear();
+    }
+}
+
 // A popup keeps Battle offered while opponents wait: the button shows, and beside the question's
 // panel the veil lets a click through to it; B opens the battle window under the question and
 // passes its 23 hours. The answer puts back the state behind the question with the battle still

@@ -96,6 +96,9 @@ TEST(SectorMapWindow, ScrollsWithTheKeysAndAShowingPutsTheGridBack) {
     QApplication::sendEvent(&w, &repeat);
     EXPECT_EQ(w.ISector(1)->pos(), before[1] - QPoint(250, 0));
 
+    QTest::keyPress(&w, Qt::Key_D);  // a press alone does nothing: the key acts on its release
+    EXPECT_EQ(w.ISector(1)->pos(), before[1] - QPoint(250, 0));
+
     Release(w, Qt::Key_W);
     Release(w, Qt::Key_A);
     EXPECT_EQ(w.ISector(1)->pos(), before[1] - QPoint(250, 0) + QPoint(62, 85) + QPoint(1, 0));  // 62.5 rounds up
