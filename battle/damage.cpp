@@ -123,6 +123,7 @@ void Battle::PlayerLost() {
         Price(m_);
         m_.screen->Show_Target(s.Planet);
         EndBattle(StDock);
+        m_.screen->ShowPlanet();  // docked at the planet reached: its view, close, with its icons
         m_.screen->DebugTxt("You have received a new ship", "Вам выдан новый корабль без улучшений", ClrGreen);
         throw Stopped{};
     }

@@ -94,7 +94,7 @@ const Place Layout[] = {
     {"ShRocket(0)", Kind::Gauge, 56, 656, 20, 12, 0x00FF00, "", "", 0, false, false},
     // The log.
     {"Shape4(1)", Kind::Solid, 500, 632, 445, 57, Orange, "", "", 0, false, true},
-    {"LbTxt(2)", Kind::Label, 508, 632, 425, 19, 0xFFFFFF, "", "", PxLog, true, true},
+    {"LbTxt(2)", Kind::Label, 508, 636, 425, 19, 0xFFFFFF, "", "", PxLog, true, true},  // clear of the frame
     {"LbTxt(1)", Kind::Label, 508, 652, 425, 19, 0xFFFFFF, "", "", PxLog, true, true},
     {"LbTxt(0)", Kind::Label, 508, 668, 425, 19, 0xFFFFFF, "", "", PxLog, true, true},
     // The turn's counters.

@@ -133,7 +133,7 @@ bool Battle::Popup(const std::string& titleE, const std::string& titleR, const s
     PopupOpens(m_);
     ShowAll();
     const bool yes = view_.AskPopup(m_.LangRus ? titleR : titleE, m_.LangRus ? textR : textE, size);
-    PopupCloses(m_);
+    if (PopupCloses(m_)) m_.screen->ShowPlanet();  // a question of the main screen waited beneath
     ShowAll();
     return yes;
 }

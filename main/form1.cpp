@@ -242,12 +242,23 @@ void Form1::BuildControls() {
         f.setBold(true);
         button->setFont(f);
         this->*(b.control) = button;
+        FitCaption(button, PxButton);
     }
     ChkRefuel = new QCheckBox("Auto refueling", this);
     ChkRefuel->setObjectName("ChkRefuel");
     ChkRefuel->setGeometry(588, 412, 129, 35);
     ChkRefuel->setFocusPolicy(Qt::NoFocus);
-    ChkRefuel->setStyleSheet("QCheckBox { color: white; font-weight: bold; }");
+    {
+        // A white label beside a plain box: the tick is drawn dark on the white box.
+        QFont f = ChkRefuel->font();
+        f.setBold(true);
+        ChkRefuel->setFont(f);
+        QPalette p = ChkRefuel->palette();
+        p.setColor(QPalette::WindowText, Qt::white);
+        p.setColor(QPalette::Text, Qt::black);
+        p.setColor(QPalette::Base, Qt::white);
+        ChkRefuel->setPalette(p);
+    }
 
     // Bounty hunters on the ship's trail.
     const int hunterLeft[5] = {0, 892, 940, 985, 1032};
@@ -621,7 +632,14 @@ void Form1::Show_Target(int id) { zv::Show_Target(m_, id); }
 void Form1::CmdLang_Click() {
     m_.LangRus = !m_.LangRus;
     Languages().Apply(m_.LangRus);
+    FitButtonCaptions();
     ShowAll();
+}
+
+// A caption longer than its button ("Энергий -> Топливо") takes a smaller size in that button,
+// so that its whole text shows; the button keeps its place and width.
+void Form1::FitButtonCaptions() {
+    for (const ButtonPlace& b : Buttons_) FitCaption(this->*(b.control), PxButton);
 }
 
 // The typist ticks only while a line waits: a tick with nothing to type would change nothing,

@@ -132,6 +132,7 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    void FitButtonCaptions();
     void BuildControls();
     void RegisterTexts();
     void ConnectButtons();

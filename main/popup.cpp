@@ -9,9 +9,11 @@ bool Popup(Module1& m, const std::string& titleE, const std::string& titleR, con
     PopupOpens(m);
     m.screen->ShowAll();
     const bool yes = m.screen->AskPopup(m.LangRus ? titleR : titleE, m.LangRus ? textR : textE, size);
-    // A battle that ended meanwhile has left the state the game goes on in.
-    PopupCloses(m);
+    // A battle that ended meanwhile has left the state the game goes on in, and may have put
+    // the commander down at a planet.
+    const bool battleEnded = PopupCloses(m);
     m.screen->ShowAll();
+    if (battleEnded) m.screen->ShowPlanet();
     return yes;
 }
 

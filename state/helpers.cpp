@@ -43,12 +43,15 @@ void PopupOpens(Module1& m) {
     m.GameState = StPopup;
 }
 
-void PopupCloses(Module1& m) {
+bool PopupCloses(Module1& m) {
     if (m.PopupsOpen > 0) --m.PopupsOpen;
-    if (m.PopupsOpen > 0) return;  // another question still waits
-    const int16_t after = m.StateAfterPopup != 0 ? m.StateAfterPopup : m.StateBeforePopup;
+    if (m.PopupsOpen > 0) return false;  // another question still waits
+    const bool battleEnded = m.StateAfterPopup != 0;
+    const int16_t after = battleEnded ? m.StateAfterPopup : m.StateBeforePopup;
     m.StateAfterPopup = 0;
-    if (m.GameState == StPopup) m.GameState = after;  // a state set meanwhile stands
+    if (m.GameState != StPopup) return false;  // a state set meanwhile stands
+    m.GameState = after;
+    return battleEnded;
 }
 
 void BattleEndState(Module1& m, int16_t st) {

@@ -24,8 +24,9 @@ int16_t CargoValue(const Module1& m);
 // state the game goes on in for later (BattleEndState): the question stays a question until its
 // answer. When the last popup closes, the game goes on in the state the first one found, or in
 // the one a battle's end left meanwhile.
+// PopupCloses is true when its close put back the state a battle's end left.
 void PopupOpens(Module1& m);
-void PopupCloses(Module1& m);
+bool PopupCloses(Module1& m);
 void BattleEndState(Module1& m, int16_t st);
 
 // Kept for completeness of the shared helpers; the game does not call them.

@@ -3,6 +3,8 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <cstdio>
 
 namespace zv {
@@ -109,6 +111,21 @@ void FitLabel::SetLine(const QString& text, QColor colour) {
     pal.setColor(QPalette::WindowText, colour);
     setPalette(pal);
     setText(text);
+}
+
+void FitCaption(QPushButton* button, int pixelSize) {
+    QFont f = button->font();
+    for (int size = pixelSize;; --size) {
+        f.setPixelSize(size);
+        QStyleOptionButton opt;
+        opt.initFrom(button);
+        opt.text = button->text();
+        opt.fontMetrics = QFontMetrics(f);
+        const QRect contents = button->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, button);
+        const QRect text = QFontMetrics(f).boundingRect(contents, Qt::AlignCenter, button->text());
+        if (size <= 8 || contents.contains(text)) break;
+    }
+    button->setFont(f);
 }
 
 }  // namespace zv

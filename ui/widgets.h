@@ -1,11 +1,12 @@
 // Small widgets the game's windows are drawn with: shades that OR or AND a colour into
 // what lies beneath, bordered rectangles, gauge cells, the planet disc, and a label that
-// shrinks its font to keep a long line inside its width.
+// shrinks its font to keep a long line inside its width, and buttons whose caption does the same.
 #pragma once
 
 #include <QColor>
 #include <QLabel>
 #include <QPainter>
+#include <QPushButton>
 #include <QWidget>
 
 namespace zv {
@@ -81,6 +82,10 @@ protected:
 private:
     QColor colour_;
 };
+
+// Gives a button's caption the largest pixel size, from `pixelSize` down to a floor of 8, at
+// which its whole text lies inside the button.
+void FitCaption(QPushButton* button, int pixelSize);
 
 // A one-line label whose font shrinks (down to a floor) when its text is wider than it.
 class FitLabel : public QLabel {

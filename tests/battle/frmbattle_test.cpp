@@ -325,6 +325,18 @@ TEST_F(BattleWindow, TheTimersRunOnlyWhileTheyHaveWork) {
     EXPECT_EQ(w->Ticks(), after);
 }
 
+// The log's three lines stand inside their frame, clear of its top border by the main screen
+// log's inner margin (its date line stands 4 px below its frame), and end above its bottom.
+TEST_F(BattleWindow, TheLogLinesStandInsideTheirFrame) {
+    Open({{Stingray, {5, 5, 1}}});
+    const QWidget* frame = w->findChild<QWidget*>("Shape4(1)");
+    ASSERT_NE(frame, nullptr);
+    for (const QLabel* l : w->LbTxt) {
+        EXPECT_GE(l->y() - frame->y(), 4) << l->objectName().toStdString();
+        EXPECT_LE(l->y() + l->fontMetrics().height(), frame->geometry().bottom()) << l->objectName().toStdString();
+    }
+}
+
 // Closing asks the paid retreat; yes with enough cash ends the battle into state 2, the window
 // hides at once and goes away once its handler has returned.
 TEST_F(BattleWindow, TheCloseAsksTheRetreat) {
@@ -540,4 +552,61 @@ TEST_F(MainScreenBattle, AWonFightEndsIntoTheJump) {
     EXPECT_EQ(form->BattleWindow(), nullptr);
     EXPECT_TRUE(form->CMD_Start->isVisibleTo(form.get()));
     EXPECT_EQ(dice.Left(), 0u);
+}
+
+// The escape pod puts the commander down docked at the planet the jump was flying to: the
+// main screen's planet view shows that planet up close with its icons at once, not the far dot
+// of the jump. So too when the rescue comes while a question of the main screen waits: the view
+// follows the dock when the question is answered.
+TEST_F(MainScreenBattle, TheRescueShowsThePlanetReachedUpClose) {
+    for (bool underTheBriefing : {false, true}) {
+        m.GameState = StCombat;
+        m.PirateCount = 1;
+        m.Pirates[1] = PirateTypes[1];
+        m.AlliesCount = 0;
+        m.Ship.EscapePod = true;
+        m.Ship.Planet = 3;
+        m.Target.Id = 3;
+        m.Target.Dist = 2;
+        form->ShowAll();
+        form->ShowPlanet();
+        ASSERT_EQ(form->ShPlanet->width(), PlanetDiscSize(2));
+        PressBattle();
+        QPointer<frmBattle> battle = form->BattleWindow();
+        ASSERT_NE(battle, nullptr);
+        for (int i = 0; i < 90; ++i) dice.Add(0.5f);  // the rescue rolls the prices at the planet
+
+        // The player answers the battle's question, and then the briefing's, as each shows.
+        QTimer answer;
+        answer.setInterval(10);
+        bool briefingAnsweredLast = true;
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            if (battle && battle->frmPopup->isVisible()) {
+                battle->cmdPopup[1]->click();
+            } else if (form->PopupOpen() && !m.BattleOpen) {
+                briefingAnsweredLast = form->IPlanet[1]->pixmap().isNull();  // not yet drawn beneath it
+                form->cmdPopup[1]->click();
+            }
+        });
+        answer.start();
+        auto rescue = [&] {
+            try {
+                battle->Rules().DamageItem(1, 9);
+            } catch (const Battle::Stopped&) {  // the battle ended inside, as the window's guard sees it
+            }
+        };
+        if (underTheBriefing) {
+            QTimer::singleShot(20, rescue);
+            QKeyEvent space(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, " ");
+            QApplication::sendEvent(form.get(), &space);  // the briefing waits while the fight goes on
+        } else {
+            rescue();
+        }
+        answer.stop();
+        Settle();
+        EXPECT_EQ(m.GameState, StDock) << underTheBriefing;
+        EXPECT_EQ(form->ShPlanet->width(), PlanetDiscSize(0)) << underTheBriefing;
+        for (int i = 1; i <= 2; ++i) EXPECT_FALSE(form->IPlanet[i]->pixmap().isNull()) << underTheBriefing << i;
+        EXPECT_TRUE(briefingAnsweredLast) << underTheBriefing;
+    }
 }

@@ -3,6 +3,8 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -325,6 +327,49 @@ TEST_F(MainScreen, AKeyActsOnItsReleaseOnly) {
         trade.clear();
         map.clear();
     }
+}
+
+// Every button of the main screen shows its whole caption, in either language: the caption's
+// lines lie inside the button's contents, in the font the button draws them with.
+TEST_F(MainScreen, EveryButtonShowsItsWholeCaption) {
+    form->show();
+    for (bool russian : {true, false}) {
+        if (m.LangRus != russian) form->CmdLang->click();
+        for (QPushButton* b : form->findChildren<QPushButton*>()) {
+            QStyleOptionButton opt;
+            opt.initFrom(b);
+            opt.text = b->text();
+            const QRect contents = b->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, b);
+            const QRect text = b->fontMetrics().boundingRect(contents, Qt::AlignCenter, b->text());
+            EXPECT_TRUE(contents.contains(text))
+                << b->objectName().toStdString() << " \"" << b->text().toStdString() << "\" needs " << text.width()
+                << " x " << text.height() << " in " << contents.width() << " x " << contents.height();
+        }
+    }
+}
+
+// The automatic refuelling box keeps its white label, and its tick shows dark on the white box.
+TEST_F(MainScreen, TheRefuellingTickShowsDarkOnItsBox) {
+    form->show();
+    auto darkInBox = [&] {
+        QStyleOptionButton opt;
+        opt.initFrom(form->ChkRefuel);
+        // Inside the box's edge, where only its white ground and the tick are drawn.
+        const QRect box = form->ChkRefuel->style()
+                              ->subElementRect(QStyle::SE_CheckBoxIndicator, &opt, form->ChkRefuel)
+                              .adjusted(2, 2, -2, -2);
+        const QImage shot = form->ChkRefuel->grab().toImage();
+        int dark = 0;
+        for (int y = box.top(); y <= box.bottom(); ++y)
+            for (int x = box.left(); x <= box.right(); ++x)
+                if (QColor(shot.pixel(x, y)).value() < 90) ++dark;
+        return dark;
+    };
+    form->ChkRefuel->setChecked(false);
+    EXPECT_EQ(darkInBox(), 0);
+    form->ChkRefuel->setChecked(true);
+    EXPECT_GE(darkInBox(), 6);
+    EXPECT_EQ(form->ChkRefuel->palette().color(QPalette::WindowText), QColor(Qt::white));
 }
 
 // A popup keeps Battle offered while opponents wait: the button shows, and beside the question's
