@@ -23,27 +23,42 @@ constexpr quint32 X11KeyCodes[26] = {
     57, 32, 33, 24, 27, 39, 28, 30, 55, 25, 53, 29, 52,  // N..Z
 };
 
-// Qt::Key_A..Key_Z for an upper-case Russian letter on a letter key, 0 otherwise.
+// Qt::Key_A..Key_Z for an upper-case Russian letter on a letter key, 0 otherwise: the fallback
+// where the platform tells no place.
 int FromRussian(char16_t c) {
     for (int i = 0; i < 26; ++i)
         if (RussianOnLatin[i] == c) return Qt::Key_A + i;
     return 0;
 }
 
-// Qt::Key_A..Key_Z for the letter key at this place, 0 when the platform gives no place or the
-// key is not one of the letter keys.
+// The macOS virtual key codes of the keys of A to Z, in that order.
+constexpr quint32 MacKeyCodes[26] = {
+    0x00, 0x0B, 0x08, 0x02, 0x0E, 0x03, 0x05, 0x04, 0x22, 0x26, 0x28, 0x25, 0x2E,  // A..M
+    0x2D, 0x1F, 0x23, 0x0C, 0x0F, 0x01, 0x11, 0x20, 0x09, 0x0D, 0x07, 0x10, 0x06,  // N..Z
+};
+
+constexpr int NoPlace = -1;
+
+int FromTable(const quint32 (&codes)[26], quint32 code) {
+    for (int i = 0; i < 26; ++i)
+        if (codes[i] == code) return Qt::Key_A + i;
+    return 0;
+}
+
+// Qt::Key_A..Key_Z for the letter key at this place, 0 for a key that is not one of the letter
+// keys, NoPlace when the platform tells no place.
 int FromPlace(const QKeyEvent& e, const QString& platform) {
     if (platform == QLatin1String("xcb") || platform.startsWith(QLatin1String("wayland"))) {
-        for (int i = 0; i < 26; ++i)
-            if (X11KeyCodes[i] == e.nativeScanCode()) return Qt::Key_A + i;
-        return 0;
+        return e.nativeScanCode() != 0 ? FromTable(X11KeyCodes, e.nativeScanCode()) : NoPlace;
     }
     if (platform == QLatin1String("windows")) {
         // Windows names the letter keys of a layout of another script by their Latin place.
         const quint32 vk = e.nativeVirtualKey();
-        if (vk >= 'A' && vk <= 'Z') return Qt::Key_A + static_cast<int>(vk - 'A');
+        if (vk == 0) return NoPlace;
+        return vk >= 'A' && vk <= 'Z' ? Qt::Key_A + static_cast<int>(vk - 'A') : 0;
     }
-    return 0;
+    if (platform == QLatin1String("cocoa")) return FromTable(MacKeyCodes, e.nativeVirtualKey());
+    return NoPlace;
 }
 
 // The letter the key stands for, upper case: from the key, or else from the typed text.
@@ -65,7 +80,8 @@ int LatinKey(const QKeyEvent& e, const QString& platform) {
     if (key >= Qt::Key_A && key <= Qt::Key_Z) return key;
     const QChar letter = TypedLetter(e);
     if (letter.isNull()) return key;  // not a letter: Space, Esc, a digit, a sign...
-    if (const int place = FromPlace(e, platform)) return place;
+    const int place = FromPlace(e, platform);
+    if (place != NoPlace) return place != 0 ? place : key;
     if (const int latin = FromRussian(letter.unicode())) return latin;
     return key;
 }

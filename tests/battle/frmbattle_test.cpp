@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 
 #include "battle/frmbattle.h"
 #include "main/form1.h"
@@ -556,10 +557,12 @@ TEST_F(MainScreenBattle, AWonFightEndsIntoTheJump) {
 
 // The escape pod puts the commander down docked at the planet the jump was flying to: the
 // main screen's planet view shows that planet up close with its icons at once, not the far dot
-// of the jump. So too when the rescue comes while a question of the main screen waits: the view
-// follows the dock when the question is answered.
+// of the jump. So too when a question of the main screen waits beside the rescue's, whichever
+// opened first and whichever is answered first: until the last answer the state reads 111 and
+// nothing but Battle may be offered; with it the game is docked and the view follows.
 TEST_F(MainScreenBattle, TheRescueShowsThePlanetReachedUpClose) {
-    for (bool underTheBriefing : {false, true}) {
+    enum Order { Alone, RescueUnderTheBriefing, BriefingUnderTheRescue };
+    for (Order order : {Alone, RescueUnderTheBriefing, BriefingUnderTheRescue}) {
         m.GameState = StCombat;
         m.PirateCount = 1;
         m.Pirates[1] = PirateTypes[1];
@@ -576,37 +579,65 @@ TEST_F(MainScreenBattle, TheRescueShowsThePlanetReachedUpClose) {
         ASSERT_NE(battle, nullptr);
         for (int i = 0; i < 90; ++i) dice.Add(0.5f);  // the rescue rolls the prices at the planet
 
-        // The player answers the battle's question, and then the briefing's, as each shows.
-        QTimer answer;
-        answer.setInterval(10);
-        bool briefingAnsweredLast = true;
-        QObject::connect(&answer, &QTimer::timeout, [&] {
-            if (battle && battle->frmPopup->isVisible()) {
-                battle->cmdPopup[1]->click();
-            } else if (form->PopupOpen() && !m.BattleOpen) {
-                briefingAnsweredLast = form->IPlanet[1]->pixmap().isNull();  // not yet drawn beneath it
-                form->cmdPopup[1]->click();
-            }
-        });
-        answer.start();
         auto rescue = [&] {
             try {
                 battle->Rules().DamageItem(1, 9);
             } catch (const Battle::Stopped&) {  // the battle ended inside, as the window's guard sees it
             }
         };
-        if (underTheBriefing) {
-            QTimer::singleShot(20, rescue);
-            QKeyEvent space(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, " ");
-            QApplication::sendEvent(form.get(), &space);  // the briefing waits while the fight goes on
-        } else {
+        auto space = [&] {
+            QKeyEvent e(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, " ");
+            QApplication::sendEvent(form.get(), &e);
+        };
+        auto placeOffered = [&] {
+            for (QWidget* b : {static_cast<QWidget*>(form->CMD_Start), static_cast<QWidget*>(form->CmdTrade),
+                               static_cast<QWidget*>(form->CmdServiceS), static_cast<QWidget*>(form->CmdDocking),
+                               static_cast<QWidget*>(form->CmdBuyFuel), static_cast<QWidget*>(form->frmChooseTarget)})
+                if (b->isVisibleTo(form.get())) return true;
+            return false;
+        };
+        // Between the first answer and the last: the state, and whether a way on was offered.
+        int16_t between = 0;
+        bool offeredBetween = true, bothShown = false;
+        auto firstAnswered = [&] {
+            between = m.GameState;
+            offeredBetween = placeOffered();
+        };
+        switch (order) {
+        case Alone:
+            QTimer::singleShot(20, [&] { battle->cmdPopup[1]->click(); });
             rescue();
+            between = StPopup;
+            offeredBetween = false;
+            break;
+        case RescueUnderTheBriefing:
+        case BriefingUnderTheRescue:
+            // The first question waits and the second opens beside it (the fight goes on under
+            // the briefing; Space opens the briefing beside the rescue's question). Either way
+            // the rescue's question is answered first and the briefing's last.
+            QTimer::singleShot(20, order == RescueUnderTheBriefing ? std::function<void()>(rescue) : space);
+            QTimer::singleShot(50, [&] {
+                bothShown = battle && battle->frmPopup->isVisible() && form->PopupOpen();
+                battle->cmdPopup[1]->click();
+            });
+            QTimer::singleShot(80, [&] {
+                firstAnswered();
+                form->cmdPopup[1]->click();
+            });
+            if (order == RescueUnderTheBriefing)
+                space();
+            else
+                rescue();
+            break;
         }
-        answer.stop();
         Settle();
-        EXPECT_EQ(m.GameState, StDock) << underTheBriefing;
-        EXPECT_EQ(form->ShPlanet->width(), PlanetDiscSize(0)) << underTheBriefing;
-        for (int i = 1; i <= 2; ++i) EXPECT_FALSE(form->IPlanet[i]->pixmap().isNull()) << underTheBriefing << i;
-        EXPECT_TRUE(briefingAnsweredLast) << underTheBriefing;
+        EXPECT_TRUE(order == Alone || bothShown) << order;
+        EXPECT_EQ(between, StPopup) << order;
+        EXPECT_FALSE(offeredBetween) << order;
+        EXPECT_EQ(m.GameState, StDock) << order;
+        EXPECT_EQ(m.PopupsOpen, 0) << order;
+        EXPECT_TRUE(form->CMD_Start->isVisibleTo(form.get())) << order;
+        EXPECT_EQ(form->ShPlanet->width(), PlanetDiscSize(0)) << order;
+        for (int i = 1; i <= 2; ++i) EXPECT_FALSE(form->IPlanet[i]->pixmap().isNull()) << order << " " << i;
     }
 }

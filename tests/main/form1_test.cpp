@@ -281,9 +281,10 @@ TEST_F(MainScreen, LettersActByTheirPlaceOnARussianKeyboard) {
 }
 
 // On a layout of another script a letter key acts by its place, which the platform tells by its
-// key code (X11's and Wayland's, Windows' virtual key): Ukrainian and Belarusian layouts both
-// type "і" on the key of S, so no table of letters could tell it; a Greek layout is known to no
-// table at all. A Latin letter is the key it names, and a key that types no letter stays itself.
+// key code (X11's and Wayland's, the virtual key of Windows and macOS): Ukrainian and Belarusian
+// layouts both type "і" on the key of S, so no table of letters could tell it; a Greek layout is
+// known to no table at all. A Latin letter is the key it names, and a key that types no letter
+// stays itself.
 TEST(Keys, LettersActByTheirPlaceOnEveryLayout) {
     const struct {
         const char* platform;
@@ -297,12 +298,17 @@ TEST(Keys, LettersActByTheirPlaceOnEveryLayout) {
         {"xcb", 0x3A3, "σ", 39, 0x7f2, Qt::Key_S},          // Greek: the key of S
         {"xcb", 0x41E, "о", 44, 0x6cf, Qt::Key_J},          // Russian: the key of J
         {"xcb", 0x404, "є", 48, 0x6a4, 0x404},              // a letter off the letter keys stays itself
+        {"xcb", 0x428, "ш", 34, 0x6db, 0x428},              // where the place is told, it alone decides
+        {"xcb", 0x41E, "о", 0, 0, Qt::Key_J},               // a made-up key with no place: the letter
         {"xcb", Qt::Key_A, "a", 24, 'a', Qt::Key_A},        // AZERTY: A where Q stands is A
         {"xcb", Qt::Key_Comma, ",", 58, ',', Qt::Key_Comma},  // AZERTY: the key of M types no letter
         {"xcb", Qt::Key_Space, " ", 65, ' ', Qt::Key_Space},
         {"wayland", 0x39C, "μ", 58, 0x7ec, Qt::Key_M},
         {"windows", 0x39C, "μ", 50, 'M', Qt::Key_M},
         {"windows", 0x406, "і", 31, 'S', Qt::Key_S},
+        {"windows", 0x428, "ш", 26, 0xDB, 0x428},
+        {"cocoa", 0x39C, "μ", 0, 0x2E, Qt::Key_M},
+        {"cocoa", 0x424, "ф", 0, 0x00, Qt::Key_A},
         {"offscreen", 0x41E, "о", 0, 0, Qt::Key_J},         // no place given: the Russian letter tells it
         {"offscreen", 0x406, "і", 0, 0, 0x406},
     };
@@ -369,7 +375,16 @@ TEST_F(MainScreen, TheRefuellingTickShowsDarkOnItsBox) {
     EXPECT_EQ(darkInBox(), 0);
     form->ChkRefuel->setChecked(true);
     EXPECT_GE(darkInBox(), 6);
-    EXPECT_EQ(form->ChkRefuel->palette().color(QPalette::WindowText), QColor(Qt::white));
+    // The label beside the box is drawn white.
+    QStyleOptionButton opt;
+    opt.initFrom(form->ChkRefuel);
+    const QRect label = form->ChkRefuel->style()->subElementRect(QStyle::SE_CheckBoxContents, &opt, form->ChkRefuel);
+    const QImage shot = form->ChkRefuel->grab().toImage();
+    int white = 0;
+    for (int y = label.top(); y <= label.bottom(); ++y)
+        for (int x = label.left(); x <= label.right() && x < shot.width(); ++x)
+            if (QColor(shot.pixel(x, y)).lightness() > 230) ++white;
+    EXPECT_GE(white, 40);
 }
 
 // A popup keeps Battle offered while opponents wait: the button shows, and beside the question's
