@@ -23,14 +23,6 @@ constexpr quint32 X11KeyCodes[26] = {
     57, 32, 33, 24, 27, 39, 28, 30, 55, 25, 53, 29, 52,  // N..Z
 };
 
-// Qt::Key_A..Key_Z for an upper-case Russian letter on a letter key, 0 otherwise: the fallback
-// where the platform tells no place.
-int FromRussian(char16_t c) {
-    for (int i = 0; i < 26; ++i)
-        if (RussianOnLatin[i] == c) return Qt::Key_A + i;
-    return 0;
-}
-
 // The macOS virtual key codes of the keys of A to Z, in that order.
 constexpr quint32 MacKeyCodes[26] = {
     0x00, 0x0B, 0x08, 0x02, 0x0E, 0x03, 0x05, 0x04, 0x22, 0x26, 0x28, 0x25, 0x2E,  // A..M
@@ -42,6 +34,14 @@ constexpr int NoPlace = -1;
 int FromTable(const quint32 (&codes)[26], quint32 code) {
     for (int i = 0; i < 26; ++i)
         if (codes[i] == code) return Qt::Key_A + i;
+    return 0;
+}
+
+// Qt::Key_A..Key_Z for an upper-case Russian letter on a letter key, 0 otherwise: the fallback
+// where the platform tells no place.
+int FromRussian(char16_t c) {
+    for (int i = 0; i < 26; ++i)
+        if (RussianOnLatin[i] == c) return Qt::Key_A + i;
     return 0;
 }
 
