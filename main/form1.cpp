@@ -242,8 +242,8 @@ void Form1::BuildControls() {
         f.setBold(true);
         button->setFont(f);
         this->*(b.control) = button;
-        FitCaption(button, PxButton);
     }
+    FitButtonCaptions();
     ChkRefuel = new QCheckBox("Auto refueling", this);
     ChkRefuel->setObjectName("ChkRefuel");
     ChkRefuel->setGeometry(588, 412, 129, 35);
