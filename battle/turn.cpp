@@ -168,9 +168,11 @@ std::vector<PathCell> Battle::PathStep(std::string_view path) const {
 }
 
 int32_t Battle::RetreatPrice() const {
-    // Nothing left to flee from: leaving the field costs nothing, a blockade's too.
-    if (OpponentsPresent() == 0) return 0;
-    return static_cast<int32_t>(m_.Ship.Rank) * 100 * m_.PirateCount;
+    const int32_t price = static_cast<int32_t>(m_.Ship.Rank) * 100 * m_.PirateCount;
+    // With nothing left to flee from, a fight that cannot end by itself (a blockade's, or one
+    // under a question) would hold a commander short of the price for ever: they leave for nothing.
+    if (OpponentsPresent() == 0 && m_.Ship.Cash < price) return 0;
+    return price;
 }
 
 bool Battle::QueryUnload() {

@@ -195,45 +195,63 @@ TEST(BattleMends, CameraScrollsByThreeAndStaysOnTheGrid) {
     }
 }
 
-// With no opponent left on the grid, the retreat costs nothing, a blockade's too: the close
-// still asks, at a price of 0; OK ends the battle for nothing, Cancel keeps it open.
+// With no opponent left on the grid, leaving costs the full price when the cash covers it. A
+// commander short of it would be held in a fight that cannot end by itself (a blockade's, or one
+// under a question): the close then asks a price of 0, and OK ends the battle for nothing.
 TEST(BattleMends, NoOneLeftToFleeFrom) {
     struct Case {
         int16_t state;
         bool retreatingOffGrid, ok;
-    } cases[] = {{StBlocked, false, true},
-                 {StBlocked, true, true},
-                 {StCombat, true, true},
-                 {StMerchant, false, true},
-                 {StBlocked, false, false}};
+        int32_t cash;
+        std::string asked;
+        int32_t after;
+    } cases[] = {{StBlocked, false, true, 5000, " 2400", 2600},
+                 {StBlocked, false, true, 2400, " 2400", 0},
+                 {StBlocked, false, true, 2399, " 0", 2399},
+                 {StBlocked, true, true, 0, " 0", 0},
+                 {StCombat, true, true, 3000, " 2400", 600},
+                 {StPopup, false, true, 100, " 0", 100},
+                 {StPopup, false, true, 9000, " 2400", 6600},
+                 {StMerchant, false, true, 0, " 0", 0},
+                 {StBlocked, false, false, 0, " 0", 0},
+                 {StBlocked, false, false, 5000, " 2400", 5000}};
     for (const Case& c : cases) {
         BattleGame g;
         g.m.GameState = c.state;
-        g.m.Ship.Cash = 0;
-        g.Open({Foe(6, 3, 2, "Police"), Foe(6, 3, 2, "Police")});
-        g.Item(2).Kind = KindWreck;
+        g.m.Ship.Rank = 6;
+        g.m.Ship.Cash = c.cash;
+        g.Open({Foe(6, 3, 2, "Police"), Foe(6, 3, 2, "Police"), Foe(6, 3, 2, "Police"), Foe(6, 3, 2, "Police")});
+        for (int k = 1; k <= 3; ++k) g.Item(g.Opponent(k)).Kind = KindWreck;
         if (c.retreatingOffGrid) {
-            g.Put(3, {21, 5, 1});
-            g.Item(3).Retreat = -1;
+            g.Put(g.Opponent(4), {21, 5, 1});
+            g.Item(g.Opponent(4)).Retreat = -1;
         } else {
-            g.Item(3).Kind = KindNone;
+            g.Item(g.Opponent(4)).Kind = KindNone;
         }
         g.view.retreatAnswers = {c.ok};
-        EXPECT_EQ(g.b.QueryUnload(), c.ok) << c.state;
+        const std::string at = std::to_string(c.state) + " " + std::to_string(c.cash);
+        EXPECT_EQ(g.b.QueryUnload(), c.ok) << at;
         ASSERT_EQ(g.view.retreats.size(), 1u);
-        EXPECT_EQ(g.view.retreats[0].text, "You want to get out of the fight by paying  0Cr ?");
-        EXPECT_EQ(g.m.GameState, c.ok ? int16_t{StJump} : c.state);
+        EXPECT_EQ(g.view.retreats[0].text, "You want to get out of the fight by paying " + c.asked + "Cr ?") << at;
+        if (c.state == StPopup)  // the question waits on; the jump goes on once it is answered
+            EXPECT_EQ(g.m.StateAfterPopup, c.ok ? int16_t{StJump} : 0) << at;
+        else
+            EXPECT_EQ(g.m.GameState, c.ok ? int16_t{StJump} : c.state) << at;
         EXPECT_EQ(g.b.BattleOver, c.ok);
-        EXPECT_EQ(g.m.Ship.Cash, 0);
+        EXPECT_EQ(g.m.Ship.Cash, c.after) << at;
         EXPECT_EQ(g.view.closes, c.ok ? 1 : 0);
         EXPECT_TRUE(g.view.log.empty());  // no "No cash"
     }
-    // An opponent off the grid that is not retreating is still there to flee from.
+    // An opponent off the grid that is not retreating is still there to flee from, and a short
+    // purse is refused as ever.
     BattleGame g;
     g.m.GameState = StBlocked;
+    g.m.Ship.Cash = 50;
     g.Open({Foe(6, 3, 2, "Police")}, {{-4, 5, 1}});
-    g.view.retreatAnswers = {false};
+    g.view.retreatAnswers = {true};
     EXPECT_FALSE(g.b.QueryUnload());
     ASSERT_EQ(g.view.retreats.size(), 1u);
     EXPECT_EQ(g.view.retreats[0].text, "You want to get out of the fight by paying  100Cr ?");
+    EXPECT_EQ(g.m.Ship.Cash, 50);
+    EXPECT_FALSE(g.b.BattleOver);
 }
