@@ -12,6 +12,7 @@
 #include "state/numbers.h"
 #include "state/shiptexts.h"
 #include "ui/popuppanel.h"
+#include "ui/returntracker.h"
 
 namespace zv {
 
@@ -419,16 +420,21 @@ frmBattle::Entry::~Entry() {
 
 bool frmBattle::event(QEvent* e) {
     if (e->type() == QEvent::WindowActivate && !closed_) {
-        Entry entry(this);
-        battle_.Activate();
+        // A return from another window of the game redraws; one from another program does not,
+        // or it would offer again the two-step manoeuvre just flown.
+        if (ReturnTracker::Instance().ReturnFromTheGame(this)) {
+            Entry entry(this);
+            battle_.Activate();
+        }
     }
     return QWidget::event(e);
 }
 
-// Drawn at every showing too, so that a window the system leaves inactive is not empty.
+// Drawn at every showing by the game too, so that a window the system leaves inactive is not
+// empty.
 void frmBattle::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
-    if (closed_) return;
+    if (closed_ || e->spontaneous()) return;
     Entry entry(this);
     battle_.Activate();
 }

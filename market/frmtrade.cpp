@@ -354,8 +354,7 @@ void frmTrade::ExitTrade() {
 bool frmTrade::event(QEvent* e) {
     if (e->type() == QEvent::WindowActivate) {
         // A return from another window of the game refreshes; one from another program does not.
-        QWidget* before = ReturnTracker::Instance().PreviousOf(this);
-        if (before && before != this) Refresh();
+        if (ReturnTracker::Instance().ReturnFromTheGame(this)) Refresh();
     }
     return QWidget::event(e);
 }

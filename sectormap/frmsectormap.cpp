@@ -334,8 +334,7 @@ bool frmSectorMap::event(QEvent* e) {
     if (e->type() == QEvent::WindowActivate) {
         // A return from another window of the game lays the map out again; one from another
         // program does not.
-        QWidget* before = ReturnTracker::Instance().PreviousOf(this);
-        if (before && before != this) Activate();
+        if (ReturnTracker::Instance().ReturnFromTheGame(this)) Activate();
     }
     return QWidget::event(e);
 }

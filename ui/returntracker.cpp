@@ -12,14 +12,15 @@ ReturnTracker& ReturnTracker::Instance() {
 }
 
 ReturnTracker::ReturnTracker() : QObject(qApp) {
-    current_ = QApplication::activeWindow();
+    if (QWidget* w = QApplication::activeWindow()) current_ = {w, true};
     qApp->installEventFilter(this);
 }
 
-QWidget* ReturnTracker::PreviousOf(const QWidget* w) const {
+bool ReturnTracker::ReturnFromTheGame(const QWidget* w) const {
     // Application filters run before the window's own handler, so while `w` handles its
     // activation it is already the current window.
-    return current_ == w ? previous_.data() : current_.data();
+    const Active& before = current_.game && current_.window == w ? previous_ : current_;
+    return before.game && before.window != w;
 }
 
 bool ReturnTracker::eventFilter(QObject* watched, QEvent* event) {
@@ -28,12 +29,12 @@ bool ReturnTracker::eventFilter(QObject* watched, QEvent* event) {
     auto* w = qobject_cast<QWidget*>(watched);
     if (!w || !w->isWindow()) return false;  // the same events reach every child as well
     if (event->type() == QEvent::WindowActivate) {
-        if (w != current_) {
+        if (!(current_.game && current_.window == w)) {
             previous_ = current_;
-            current_ = w;
+            current_ = {w, true};
         }
-    } else if (QApplication::activeWindow() == nullptr) {
-        current_ = nullptr;  // the player went to another program
+    } else if (QApplication::activeWindow() == nullptr && !w->isHidden()) {
+        current_ = {};  // the player went to another program
     }
     return false;
 }

@@ -641,3 +641,41 @@ TEST_F(MainScreenBattle, TheRescueShowsThePlanetReachedUpClose) {
         for (int i = 1; i <= 2; ++i) EXPECT_FALSE(form->IPlanet[i]->pixmap().isNull()) << order << " " << i;
     }
 }
+
+// The window redraws on every return from another window of the game (the main screen, the
+// retreat question's box), which offers the two-step manoeuvres again; a trip to another
+// program and back does not, so the manoeuvre just flown stays unoffered until the next action.
+TEST_F(MainScreenBattle, OnlyAReturnFromTheGameRedrawsTheBattle) {
+    m.Ship.Rank = 5;  // five actions and five moves: the counters offer every two-step throughout
+    PressBattle();
+    QPointer<frmBattle> battle = form->BattleWindow();
+    ASSERT_NE(battle, nullptr);
+    battle->Timer1->setInterval(5);
+    QApplication::setActiveWindow(battle);
+    auto diagonals = [&] { return battle->Ibtn[2]->isVisibleTo(battle) + battle->Ibtn[3]->isVisibleTo(battle); };
+    battle->Ibtn[9]->click();  // M
+    battle->Ibtn[2]->click();  // MLM
+    ASSERT_EQ(diagonals(), 0);
+    ASSERT_GE(battle->Rules().Turn.Moves, 2);  // the counters alone would offer both again
+
+    QApplication::setActiveWindow(nullptr);  // the player went to another program
+    QApplication::setActiveWindow(battle);
+    EXPECT_EQ(diagonals(), 0) << "back from another program";
+
+    QApplication::setActiveWindow(form.get());
+    QApplication::setActiveWindow(battle);
+    EXPECT_EQ(diagonals(), 2) << "back from the main screen";
+
+    battle->Rules().Turn.Moves = 5;  // moves enough for one more two-step
+    battle->Ibtn[3]->click();        // MRM
+    ASSERT_EQ(diagonals(), 0);
+    ASSERT_GE(battle->Rules().Turn.Moves, 2);
+    QTimer::singleShot(30, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+            box->button(QMessageBox::Cancel)->click();
+    });
+    battle->close();
+    ASSERT_TRUE(battle && battle->isVisible());
+    QApplication::setActiveWindow(battle);  // the window manager hands the activation back
+    EXPECT_EQ(diagonals(), 2) << "back from the retreat question";
+}
