@@ -80,6 +80,8 @@ int LatinKey(const QKeyEvent& e, const QString& platform) {
     if (key >= Qt::Key_A && key <= Qt::Key_Z) return key;
     const QChar letter = TypedLetter(e);
     if (letter.isNull()) return key;  // not a letter: Space, Esc, a digit, a sign...
+    // A Latin layout's other letters (ç, é, ß...) are no game keys, wherever they stand.
+    if (letter.script() == QChar::Script_Latin) return key;
     const int place = FromPlace(e, platform);
     if (place != NoPlace) return place != 0 ? place : key;
     if (const int latin = FromRussian(letter.unicode())) return latin;

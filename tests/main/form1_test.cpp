@@ -283,8 +283,8 @@ TEST_F(MainScreen, LettersActByTheirPlaceOnARussianKeyboard) {
 // On a layout of another script a letter key acts by its place, which the platform tells by its
 // key code (X11's and Wayland's, the virtual key of Windows and macOS): Ukrainian and Belarusian
 // layouts both type "і" on the key of S, so no table of letters could tell it; a Greek layout is
-// known to no table at all. A Latin letter is the key it names, and a key that types no letter
-// stays itself.
+// known to no table at all. A Latin letter is the key it names; one outside A to Z is no game
+// key wherever it stands (Turkish F, BÉPO); and a key that types no letter stays itself.
 TEST(Keys, LettersActByTheirPlaceOnEveryLayout) {
     const struct {
         const char* platform;
@@ -303,6 +303,13 @@ TEST(Keys, LettersActByTheirPlaceOnEveryLayout) {
         {"xcb", Qt::Key_A, "a", 24, 'a', Qt::Key_A},        // AZERTY: A where Q stands is A
         {"xcb", Qt::Key_Comma, ",", 58, ',', Qt::Key_Comma},  // AZERTY: the key of M types no letter
         {"xcb", Qt::Key_Space, " ", 65, ' ', Qt::Key_Space},
+        {"xcb", Qt::Key_Ccedilla, "ç", 56, 0xe7, Qt::Key_Ccedilla},  // Turkish F: ç where B stands is no B
+        {"xcb", Qt::Key_Egrave, "è", 28, 0xe8, Qt::Key_Egrave},      // BÉPO: è where T stands is no T
+        {"xcb", Qt::Key_Eacute, "é", 25, 0xe9, Qt::Key_Eacute},      // BÉPO: é where W stands is no W
+        {"xcb", Qt::Key_J, "j", 52, 'j', Qt::Key_J},                  // Turkish F: j where Z stands is J
+        {"wayland", Qt::Key_Ccedilla, "ç", 56, 0xe7, Qt::Key_Ccedilla},
+        {"cocoa", Qt::Key_Eacute, "é", 0, 0x0D, Qt::Key_Eacute},
+        {"offscreen", Qt::Key_Ccedilla, "ç", 0, 0, Qt::Key_Ccedilla},
         {"wayland", 0x39C, "μ", 58, 0x7ec, Qt::Key_M},
         {"windows", 0x39C, "μ", 50, 'M', Qt::Key_M},
         {"windows", 0x406, "і", 31, 'S', Qt::Key_S},
