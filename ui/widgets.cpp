@@ -123,7 +123,8 @@ void FitCaption(QPushButton* button, int pixelSize) {
         opt.fontMetrics = QFontMetrics(f);
         const QRect contents = button->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, button);
         const QRect text = QFontMetrics(f).boundingRect(contents, Qt::AlignCenter, button->text());
-        if (size <= 8 || contents.contains(text)) break;
+        const QRect room = contents & button->rect().adjusted(CaptionMargin, 0, -CaptionMargin, 0);
+        if (size <= 8 || room.contains(text)) break;
     }
     button->setFont(f);
 }

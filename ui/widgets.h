@@ -83,8 +83,12 @@ private:
     QColor colour_;
 };
 
+// The room a caption leaves free on each side inside its button, as every caption of the design
+// does at its own size.
+constexpr int CaptionMargin = 4;
+
 // Gives a button's caption the largest pixel size, from `pixelSize` down to a floor of 8, at
-// which its whole text lies inside the button.
+// which its whole text lies inside the button with CaptionMargin free on each side.
 void FitCaption(QPushButton* button, int pixelSize);
 
 // A one-line label whose font shrinks (down to a floor) when its text is wider than it.

@@ -346,17 +346,33 @@ TEST_F(MainScreen, AKeyActsOnItsReleaseOnly) {
 // lines lie inside the button's contents, in the font the button draws them with.
 TEST_F(MainScreen, EveryButtonShowsItsWholeCaption) {
     form->show();
+    // The whole text inside the button's contents, with room free on both sides.
+    auto check = [](QPushButton* b) {
+        QStyleOptionButton opt;
+        opt.initFrom(b);
+        opt.text = b->text();
+        const QRect contents = b->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, b);
+        const QRect text = b->fontMetrics().boundingRect(contents, Qt::AlignCenter, b->text());
+        const std::string at = b->objectName().toStdString() + " \"" + b->text().toStdString() + "\"";
+        EXPECT_FALSE(b->text().isEmpty()) << at;
+        EXPECT_TRUE(contents.contains(text))
+            << at << " needs " << text.width() << " x " << text.height() << " in " << contents.width() << " x "
+            << contents.height();
+        EXPECT_GE(text.left(), CaptionMargin) << at << " touches the left border";
+        EXPECT_GE(b->width() - 1 - text.right(), CaptionMargin) << at << " touches the right border";
+    };
     for (bool russian : {true, false}) {
         if (m.LangRus != russian) form->CmdLang->click();
-        for (QPushButton* b : form->findChildren<QPushButton*>()) {
-            QStyleOptionButton opt;
-            opt.initFrom(b);
-            opt.text = b->text();
-            const QRect contents = b->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, b);
-            const QRect text = b->fontMetrics().boundingRect(contents, Qt::AlignCenter, b->text());
-            EXPECT_TRUE(contents.contains(text))
-                << b->objectName().toStdString() << " \"" << b->text().toStdString() << "\" needs " << text.width()
-                << " x " << text.height() << " in " << contents.width() << " x " << contents.height();
+        for (QPushButton* b : form->findChildren<QPushButton*>())
+            if (!b->objectName().startsWith("cmdPopup")) check(b);
+        // The popup's buttons, with the captions each size of question writes on them.
+        for (int size : {1, 2}) {
+            QTimer::singleShot(20, [&] {
+                check(form->cmdPopup[1]);
+                if (size == 2) check(form->cmdPopup[2]);
+                form->cmdPopup[1]->click();
+            });
+            Popup(m, "Question", "Вопрос", "Yes?", "Да?", size);
         }
     }
 }
