@@ -1,5 +1,6 @@
 #include "state/worldtable.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 
@@ -37,6 +38,37 @@ std::vector<std::string> SplitFields(const std::string& line) {
     }
 }
 
+namespace {
+
+constexpr const char* NotEightBit = "the world table must be 8-bit text";
+
+// A field as a report quotes it: control bytes written as \xNN, so that no report is cut short
+// or garbled by what the field holds.
+std::string Quoted(const std::string& field) {
+    static const char hex[] = "0123456789ABCDEF";
+    std::string q = "\"";
+    for (char c : field) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b < 0x20 || b == 0x7F) {
+            q += "\\x";
+            q += hex[b >> 4];
+            q += hex[b & 0xF];
+        } else {
+            q += c;
+        }
+    }
+    return q + "\"";
+}
+
+// The law level is read as a 16-bit whole number: a number, and one that fits.
+bool FitsInt16(const std::string& text) {
+    if (!IsNumber(text)) return false;
+    const int32_t v = RoundEven(Val(text));
+    return v >= INT16_MIN && v <= INT16_MAX;
+}
+
+}  // namespace
+
 std::vector<PlanetRow> ReadTable(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) throw TableError(path, 0, "the world table is missing or cannot be read");
@@ -46,6 +78,12 @@ std::vector<PlanetRow> ReadTable(const std::string& path) {
     int n = 0;
     while (std::getline(in, line)) {
         ++n;
+        if (n == 1 && line.size() >= 2 &&
+            ((line[0] == '\xFF' && line[1] == '\xFE') || (line[0] == '\xFE' && line[1] == '\xFF')))
+            throw TableError(path, 0, std::string("is UTF-16 text (it starts with a UTF-16 byte-order mark); ") +
+                                          NotEightBit);
+        if (line.find('\0') != std::string::npos)
+            throw TableError(path, n, std::string("holds NUL bytes, as UTF-16 text does; ") + NotEightBit);
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (line.empty()) throw TableError(path, n, "empty line");
         PlanetRow row{SplitFields(line)};
@@ -54,8 +92,11 @@ std::vector<PlanetRow> ReadTable(const std::string& path) {
                              "has " + std::to_string(row.Fields.size()) + " fields; every line needs " +
                                  std::to_string(WorldFields) + " (ten \";\")");
         if (n >= 2) {
-            if (!IsNumber(row.Law())) throw TableError(path, n, "the law level \"" + row.Law() + "\" is not a number");
-            if (!IsNumber(row.Gate())) throw TableError(path, n, "the gate \"" + row.Gate() + "\" is not a number");
+            if (!IsNumber(row.Law())) throw TableError(path, n, "the law level " + Quoted(row.Law()) + " is not a number");
+            if (!FitsInt16(row.Law()))
+                throw TableError(path, n,
+                                 "the law level " + Quoted(row.Law()) + " does not fit a 16-bit whole number (-32768 to 32767)");
+            if (!IsNumber(row.Gate())) throw TableError(path, n, "the gate " + Quoted(row.Gate()) + " is not a number");
         }
         rows.push_back(std::move(row));
     }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -57,12 +58,24 @@ TEST(WorldTable, RefusesAnUnusableFileNamingTheLine) {
         const char* what;
         std::function<void(std::vector<std::string>&)> spoil;
         int line;
+        std::string says;  // the reason, as the report ends
     } cases[] = {
-        {"fewer than 99 lines", [](auto& l) { l.pop_back(); }, 0},
-        {"an empty line", [](auto& l) { l.insert(l.begin() + 3, ""); }, 4},
-        {"ten fields", [](auto& l) { l[2] = "5;1;Alpha;P;2;x;1;;2;"; }, 3},
-        {"a law that is no number", [](auto& l) { l[1] = "5;1;Alpha;P;two;x;1;;2;;"; }, 2},
-        {"a gate that is no number", [](auto& l) { l[5] = "0;0;-;M;1;x;;;;;"; }, 6},
+        {"fewer than 99 lines", [](auto& l) { l.pop_back(); }, 0, "(line 99 is open space)"},
+        {"an empty line", [](auto& l) { l.insert(l.begin() + 3, ""); }, 4, ": empty line"},
+        {"ten fields", [](auto& l) { l[2] = "5;1;Alpha;P;2;x;1;;2;"; }, 3, "(ten \";\")"},
+        {"a law that is no number", [](auto& l) { l[1] = "5;1;Alpha;P;two;x;1;;2;;"; }, 2,
+         ": the law level \"two\" is not a number"},
+        {"a law too big", [](auto& l) { l[1] = "5;1;Alpha;P;70000;x;1;;2;;"; }, 2,
+         ": the law level \"70000\" does not fit a 16-bit whole number (-32768 to 32767)"},
+        {"a law too small", [](auto& l) { l[4] = "0;0;-;M;-32769;x;0;;;;"; }, 5,
+         "\"-32769\" does not fit a 16-bit whole number (-32768 to 32767)"},
+        {"a law that rounds past the top", [](auto& l) { l[4] = "0;0;-;M;32767.5;x;0;;;;"; }, 5,
+         "\"32767.5\" does not fit a 16-bit whole number (-32768 to 32767)"},
+        {"a gate that is no number", [](auto& l) { l[5] = "0;0;-;M;1;x;;;;;"; }, 6, ": the gate \"\" is not a number"},
+        {"control bytes in a field", [](auto& l) { l[5] = std::string("0;0;-;M;1\x01\x7F;x;0;;;;"); }, 6,
+         ": the law level \"1\\x01\\x7F\" is not a number"},
+        {"a NUL byte", [](auto& l) { l[2] = std::string("5;2;Beta;M;1;x;0;2;;;\0", 22); }, 3,
+         ": holds NUL bytes, as UTF-16 text does; the world table must be 8-bit text"},
     };
     for (const Case& c : cases) {
         auto lines = GoodLines();
@@ -71,8 +84,41 @@ TEST(WorldTable, RefusesAnUnusableFileNamingTheLine) {
             ReadTable(WriteFile("bad.csv", Join(lines)));
             ADD_FAILURE() << c.what << " was accepted";
         } catch (const TableError& e) {
-            EXPECT_EQ(e.line, c.line) << c.what << ": " << e.what();
-            EXPECT_NE(std::string(e.what()).find("bad.csv"), std::string::npos) << e.what();
+            const std::string report = e.what();
+            EXPECT_EQ(e.line, c.line) << c.what << ": " << report;
+            EXPECT_NE(report.find("bad.csv"), std::string::npos) << report;
+            EXPECT_TRUE(report.ends_with(c.says)) << c.what << ": " << report;
+            EXPECT_EQ(report.size(), std::strlen(e.what())) << c.what << ": the report holds a NUL";
+        }
+    }
+    // The law's edges still read.
+    auto lines = GoodLines();
+    lines[3] = "0;0;-;M;32767;x;0;;;;";
+    lines[4] = "0;0;-;M;-32768;x;0;;;;";
+    EXPECT_EQ(ReadTable(WriteFile("edges.csv", Join(lines))).size(), 100u);
+
+    // A table saved as UTF-16, with or without a byte-order mark, is told as such and not cut.
+    auto utf16 = [](const std::string& text, bool bigEndian, bool mark) {
+        std::string out = mark ? (bigEndian ? std::string("\xFE\xFF") : std::string("\xFF\xFE")) : std::string();
+        for (char c : text) out += bigEndian ? std::string{'\0', c} : std::string{c, '\0'};
+        return out;
+    };
+    const struct {
+        bool bigEndian, mark;
+        int line;
+        std::string says;
+    } saved[] = {{false, true, 0, "is UTF-16 text (it starts with a UTF-16 byte-order mark); the world table must be 8-bit text"},
+                 {true, true, 0, "is UTF-16 text (it starts with a UTF-16 byte-order mark); the world table must be 8-bit text"},
+                 {false, false, 1, "holds NUL bytes, as UTF-16 text does; the world table must be 8-bit text"},
+                 {true, false, 1, "holds NUL bytes, as UTF-16 text does; the world table must be 8-bit text"}};
+    for (const auto& u : saved) {
+        const std::string path = WriteFile("utf16.csv", utf16(Join(GoodLines(), "\r\n"), u.bigEndian, u.mark));
+        try {
+            ReadTable(path);
+            ADD_FAILURE() << "UTF-16 was accepted";
+        } catch (const TableError& e) {
+            EXPECT_EQ(e.line, u.line);
+            EXPECT_EQ(std::string(e.what()), path + (u.line ? ", line 1: " : ": ") + u.says);
         }
     }
     EXPECT_THROW(ReadTable(WriteFile("empty.csv", "")), TableError);
