@@ -3,8 +3,9 @@
 // battle window implements and the tests fake. Plain C++: no Qt here.
 //
 // Who calls what:
-//   the window makes one Battle per battle and calls Load() once, then Activate() whenever
-//   the window becomes active; it forwards the action buttons to Actions(index), the
+//   the window makes one Battle per battle and calls Load() once, then Activate() at every
+//   showing by the game and every return from another window of the game (the retreat
+//   question's box included); it forwards the action buttons to Actions(index), the
 //   end-of-turn button to EndTurn(), the hover to Hover(index), the close request to
 //   QueryUnload(), and its 30 ms typist to Log.Tick(). It draws what the Battle holds.
 //   The rules reach the window only through BattleView.
@@ -166,7 +167,8 @@ public:
     // The set-up of a new battle: reseeds the dice, places the player, the ally and the
     // opponents from the roster, sets Turn and queues the opening lines. Once per battle.
     void Load();
-    // The window became active: moves the camera, redraws the battle and its panels.
+    // The window was shown or came back from another window of the game: moves the camera,
+    // redraws the battle and its panels.
     void Activate();
     // An action button (0..9) pressed. Ignored while an action or an end of turn runs and
     // once the battle is over.
@@ -187,7 +189,7 @@ public:
     // suffices.
     bool QueryUnload();
     // The price of a retreat now: rank x 100 x PirateCount, or 0 with no opponent left on the
-    // grid.
+    // grid and the cash short of that.
     int32_t RetreatPrice() const;
     // The answer to the retreat question: true when the window may close.
     bool RetreatAnswer(bool ok);

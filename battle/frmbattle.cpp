@@ -422,7 +422,8 @@ bool frmBattle::event(QEvent* e) {
     if (e->type() == QEvent::WindowActivate && !closed_) {
         // A return from another window of the game redraws; one from another program does not,
         // or it would offer again the two-step manoeuvre just flown.
-        if (ReturnTracker::Instance().ReturnFromTheGame(this)) {
+        QWidget* before = ReturnTracker::Instance().PreviousOf(this);
+        if (before && before != this) {
             Entry entry(this);
             battle_.Activate();
         }
@@ -448,7 +449,14 @@ void frmBattle::closeEvent(QCloseEvent* e) {
         if (popup_->Open()) popup_->Press(1);
         return;
     }
-    if (battle_.QueryUnload() && !closed_) hide();
+    if (battle_.QueryUnload()) {
+        if (!closed_) hide();
+    } else if (!closed_) {
+        // Back from the retreat question's box: drawn afresh, as on every return from another
+        // window of the game. The box is gone by the time the system hands the activation on,
+        // and that activation may come from it, from the main screen or from nowhere.
+        battle_.Activate();
+    }
 }
 
 void frmBattle::Ibtn_Click(int index) {

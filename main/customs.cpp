@@ -93,10 +93,10 @@ void Block(Module1& m) {
                                    Str(fine) + tail[law]);
         // The police wait on the screen while the fine is asked, and the commander may fight them
         // meanwhile; under the question the fight ends only by a retreat (free once the field is
-        // empty and the cash short of its price) or by the escape pod. The pod has put the commander down docked at a planet: the
-        // blockade is behind, and the answer has nothing to act on. After a retreat the answer
-        // acts as ever, in the state the fight's end left (the jump goes on); only the fight a
-        // refusal opens has nobody left to fight.
+        // empty and the cash short of its price) or by the escape pod. The pod has put the
+        // commander down docked at a planet: the blockade is behind, and the answer has nothing
+        // to act on. After a retreat the answer acts as ever, in the state the fight's end left
+        // (the jump goes on); only the fight a refusal opens has nobody left to fight.
         const bool fightOver = m.PirateCount == 0;
         if (fightOver && m.GameState == StDock) {
             m.screen->ShowAll();

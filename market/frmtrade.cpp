@@ -354,7 +354,8 @@ void frmTrade::ExitTrade() {
 bool frmTrade::event(QEvent* e) {
     if (e->type() == QEvent::WindowActivate) {
         // A return from another window of the game refreshes; one from another program does not.
-        if (ReturnTracker::Instance().ReturnFromTheGame(this)) Refresh();
+        QWidget* before = ReturnTracker::Instance().PreviousOf(this);
+        if (before && before != this) Refresh();
     }
     return QWidget::event(e);
 }

@@ -334,7 +334,8 @@ bool frmSectorMap::event(QEvent* e) {
     if (e->type() == QEvent::WindowActivate) {
         // A return from another window of the game lays the map out again; one from another
         // program does not.
-        if (ReturnTracker::Instance().ReturnFromTheGame(this)) Activate();
+        QWidget* before = ReturnTracker::Instance().PreviousOf(this);
+        if (before && before != this) Activate();
     }
     return QWidget::event(e);
 }

@@ -12,15 +12,14 @@ ReturnTracker& ReturnTracker::Instance() {
 }
 
 ReturnTracker::ReturnTracker() : QObject(qApp) {
-    if (QWidget* w = QApplication::activeWindow()) current_ = {w, true};
+    current_ = QApplication::activeWindow();
     qApp->installEventFilter(this);
 }
 
-bool ReturnTracker::ReturnFromTheGame(const QWidget* w) const {
+QWidget* ReturnTracker::PreviousOf(const QWidget* w) const {
     // Application filters run before the window's own handler, so while `w` handles its
     // activation it is already the current window.
-    const Active& before = current_.game && current_.window == w ? previous_ : current_;
-    return before.game && before.window != w;
+    return current_ == w ? previous_.data() : current_.data();
 }
 
 bool ReturnTracker::eventFilter(QObject* watched, QEvent* event) {
@@ -29,12 +28,12 @@ bool ReturnTracker::eventFilter(QObject* watched, QEvent* event) {
     auto* w = qobject_cast<QWidget*>(watched);
     if (!w || !w->isWindow()) return false;  // the same events reach every child as well
     if (event->type() == QEvent::WindowActivate) {
-        if (!(current_.game && current_.window == w)) {
+        if (w != current_) {
             previous_ = current_;
-            current_ = {w, true};
+            current_ = w;
         }
-    } else if (QApplication::activeWindow() == nullptr && !w->isHidden()) {
-        current_ = {};  // the player went to another program
+    } else if (QApplication::activeWindow() == nullptr) {
+        current_ = nullptr;  // the player went to another program
     }
     return false;
 }

@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QTest>
+#include <QSpontaneKeyEvent>
 #include <QTimer>
 #include <functional>
 
@@ -661,6 +662,10 @@ TEST_F(MainScreenBattle, OnlyAReturnFromTheGameRedrawsTheBattle) {
     QApplication::setActiveWindow(nullptr);  // the player went to another program
     QApplication::setActiveWindow(battle);
     EXPECT_EQ(diagonals(), 0) << "back from another program";
+    QShowEvent restored;  // shown again by the system, as when restored from the task bar
+    QSpontaneKeyEvent::setSpontaneous(&restored);
+    static_cast<QObject*>(battle.data())->event(&restored);  // as delivered, flag kept
+    EXPECT_EQ(diagonals(), 0) << "restored by the system";
 
     QApplication::setActiveWindow(form.get());
     QApplication::setActiveWindow(battle);
@@ -676,6 +681,5 @@ TEST_F(MainScreenBattle, OnlyAReturnFromTheGameRedrawsTheBattle) {
     });
     battle->close();
     ASSERT_TRUE(battle && battle->isVisible());
-    QApplication::setActiveWindow(battle);  // the window manager hands the activation back
     EXPECT_EQ(diagonals(), 2) << "back from the retreat question";
 }

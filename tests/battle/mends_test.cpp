@@ -254,4 +254,5 @@ TEST(BattleMends, NoOneLeftToFleeFrom) {
     EXPECT_EQ(g.view.retreats[0].text, "You want to get out of the fight by paying  100Cr ?");
     EXPECT_EQ(g.m.Ship.Cash, 50);
     EXPECT_FALSE(g.b.BattleOver);
+    ExpectOneLine(g.view, "No cash", "Нет денег", ClrWhite);
 }
