@@ -60,10 +60,9 @@ std::string Quoted(const std::string& field) {
     return q + "\"";
 }
 
-// The law level is read as a 16-bit whole number: a number, and one that fits.
-bool FitsInt16(const std::string& text) {
-    if (!IsNumber(text)) return false;
-    const int32_t v = RoundEven(Val(text));
+// Whether a number's text, rounded as the game reads it, fits a 16-bit whole number.
+bool FitsInt16(const std::string& number) {
+    const int32_t v = RoundEven(Val(number));
     return v >= INT16_MIN && v <= INT16_MAX;
 }
 
