@@ -1,5 +1,8 @@
 #include "main/jump.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "main/destinations.h"
 #include "main/encounters.h"
 #include "main/flight.h"
@@ -61,7 +64,8 @@ void Arrive(Module1& m) {
     m.GameState = StInSpace;
     m.Target.Blocked = false;
     m.screen->DebugTxt("Jump complete", "Прыжок завершен", ClrGreen);
-    for (int h = 1; h <= 3; ++h) m.Ship.CargoDist[h] += 10;
+    // A haul counter already near the top of its 16 bits stays there, never turning negative.
+    for (int h = 1; h <= 3; ++h) m.Ship.CargoDist[h] = static_cast<int16_t>(std::min(m.Ship.CargoDist[h] + 10, INT16_MAX));
     if (m.Convoy) {
         m.Convoy = false;
         m.Ship.Cash += 300;
@@ -73,7 +77,9 @@ void Arrive(Module1& m) {
 }
 
 void Step(Module1& m) {
-    m.Target.Dist -= 1;
+    // At the bottom of its 16 bits the distance stays put: a route of -32768 arrives at once,
+    // as every route of 0 or less does, instead of turning into 32767 steps.
+    m.Target.Dist = static_cast<int16_t>(std::max(m.Target.Dist - 1, INT16_MIN));
     m.Ship.Fuel -= 1;
     PassTime(m, 6);
     m.screen->ShowAll();

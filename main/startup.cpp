@@ -1,6 +1,7 @@
 #include "main/startup.h"
 
 #include <cstdlib>
+#include <exception>
 
 #include "resources/pictures.h"
 #include "state/worldtable.h"
@@ -28,7 +29,12 @@ std::unique_ptr<Game> StartGame(const QDir& dir) {
     }
     QString error;
     if (!pictures::CheckRuntimeFiles(dir.path(), &error)) Refuse(error);
-    game->form = std::make_unique<Form1>(game->m, dir.path());
+    // Whatever else stops the new game is told the same way, never as an abort.
+    try {
+        game->form = std::make_unique<Form1>(game->m, dir.path());
+    } catch (const std::exception& e) {
+        Refuse(QString::fromUtf8(e.what()));
+    }
     return game;
 }
 

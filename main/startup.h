@@ -19,7 +19,8 @@ struct Game {
 };
 
 // Reads the world table and checks the pictures in `dir`, then builds the main screen and a
-// new game. A missing or malformed file ends the program with a report naming it.
+// new game. A missing or malformed file, or anything else that stops the new game, ends the
+// program with a report (naming the file where a file is at fault); it never aborts.
 std::unique_ptr<Game> StartGame(const QDir& dir);
 
 }  // namespace zv

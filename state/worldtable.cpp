@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <string_view>
 
 #include "state/numbers.h"
 
@@ -40,24 +41,79 @@ std::vector<std::string> SplitFields(const std::string& line) {
 
 namespace {
 
-constexpr const char* NotEightBit = "the world table must be 8-bit text";
+constexpr const char* NotEightBit = "the world table must be 8-bit text (UTF-8)";
 
-// A field as a report quotes it: control bytes written as \xNN, so that no report is cut short
-// or garbled by what the field holds.
-std::string Quoted(const std::string& field) {
+// The longest stretch of a field that a report quotes: about a line of text.
+constexpr size_t QuotedChars = 60;
+
+// Characters that show nothing of their own or move the text around them: the C1 controls and
+// the invisible format characters (the byte-order mark, zero-width and direction marks,
+// embeddings, overrides and isolates, line and paragraph separators...).
+bool Invisible(char32_t c) {
+    static constexpr char32_t ranges[][2] = {
+        {0x80, 0x9F},       {0xAD, 0xAD},       {0x600, 0x605},     {0x61C, 0x61C},     {0x6DD, 0x6DD},
+        {0x70F, 0x70F},     {0x890, 0x891},     {0x8E2, 0x8E2},     {0x180E, 0x180E},   {0x200B, 0x200F},
+        {0x2028, 0x202E},   {0x2060, 0x2064},   {0x2066, 0x206F},   {0xFEFF, 0xFEFF},   {0xFFF9, 0xFFFB},
+        {0x110BD, 0x110BD}, {0x110CD, 0x110CD}, {0x13430, 0x1343F}, {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A},
+        {0xE0001, 0xE0001}, {0xE0020, 0xE007F},
+    };
+    for (const auto& r : ranges)
+        if (c >= r[0] && c <= r[1]) return true;
+    return false;
+}
+
+// The length of the UTF-8 sequence at the start of `s` and the character it stands for; 1 and
+// no character for a byte that starts no well-formed sequence (it is quoted as it stands).
+size_t NextChar(std::string_view s, char32_t& c) {
+    const auto b = static_cast<unsigned char>(s[0]);
+    size_t n = b < 0x80 ? 1 : b >= 0xC2 && b <= 0xDF ? 2 : b >= 0xE0 && b <= 0xEF ? 3 : b >= 0xF0 && b <= 0xF4 ? 4 : 0;
+    if (n == 0 || n > s.size()) {
+        c = 0xFFFD;
+        return 1;
+    }
+    c = n == 1 ? b : n == 2 ? b & 0x1F : n == 3 ? b & 0x0F : b & 0x07;
+    for (size_t i = 1; i < n; ++i) {
+        const auto t = static_cast<unsigned char>(s[i]);
+        if ((t & 0xC0) != 0x80) {
+            c = 0xFFFD;
+            return 1;
+        }
+        c = (c << 6) | (t & 0x3F);
+    }
+    // Overlong forms, surrogates and code points past the last are no characters either.
+    if ((n == 3 && c < 0x800) || (n == 4 && (c < 0x10000 || c > 0x10FFFF)) || (c >= 0xD800 && c <= 0xDFFF)) {
+        c = 0xFFFD;
+        return 1;
+    }
+    return n;
+}
+
+// A field as a report quotes it: control bytes written as \xNN and invisible characters as
+// \uNNNN, so that no report is cut short, garbled or turned around by what the field holds; a
+// field longer than a line of text is cut, with its full length told.
+std::string Quoted(std::string_view field) {
     static const char hex[] = "0123456789ABCDEF";
     std::string q = "\"";
-    for (char c : field) {
-        const auto b = static_cast<unsigned char>(c);
-        if (b < 0x20 || b == 0x7F) {
-            q += "\\x";
-            q += hex[b >> 4];
-            q += hex[b & 0xF];
-        } else {
-            q += c;
+    size_t chars = 0;
+    for (size_t i = 0; i < field.size(); ++chars) {
+        char32_t c = 0;
+        const size_t n = NextChar(field.substr(i), c);
+        if (chars < QuotedChars) {
+            if (c < 0x20 || c == 0x7F) {
+                q += "\\x";
+                q += hex[c >> 4];
+                q += hex[c & 0xF];
+            } else if (Invisible(c)) {
+                q += c > 0xFFFF ? "\\U" : "\\u";
+                for (int shift = c > 0xFFFF ? 28 : 12; shift >= 0; shift -= 4) q += hex[(c >> shift) & 0xF];
+            } else {
+                q.append(field.substr(i, n));
+            }
         }
+        i += n;
     }
-    return q + "\"";
+    if (chars <= QuotedChars) return q + "\"";
+    return q + "…\" (" + std::to_string(chars) + " characters)";
 }
 
 // Whether a number's text, rounded as the game reads it, fits a 16-bit whole number.
@@ -65,6 +121,8 @@ bool FitsInt16(const std::string& number) {
     const int32_t v = RoundEven(Val(number));
     return v >= INT16_MIN && v <= INT16_MAX;
 }
+
+constexpr const char* Int16Range = " does not fit a 16-bit whole number (-32768 to 32767)";
 
 }  // namespace
 
@@ -77,6 +135,10 @@ std::vector<PlanetRow> ReadTable(const std::string& path) {
     int n = 0;
     while (std::getline(in, line)) {
         ++n;
+        if (n > INT16_MAX)
+            throw TableError(path, n,
+                             "the world table has more than " + std::to_string(INT16_MAX) +
+                                 " lines; a planet is known by its line number, a 16-bit whole number");
         if (n == 1 && line.size() >= 2 &&
             ((line[0] == '\xFF' && line[1] == '\xFE') || (line[0] == '\xFE' && line[1] == '\xFF')))
             throw TableError(path, 0, std::string("is UTF-16 text (it starts with a UTF-16 byte-order mark); ") +
@@ -88,14 +150,17 @@ std::vector<PlanetRow> ReadTable(const std::string& path) {
         PlanetRow row{SplitFields(line)};
         if (row.Fields.size() < WorldFields)
             throw TableError(path, n,
-                             "has " + std::to_string(row.Fields.size()) + " fields; every line needs " +
+                             "has " + std::to_string(row.Fields.size()) +
+                                 (row.Fields.size() == 1 ? " field" : " fields") + "; every line needs " +
                                  std::to_string(WorldFields) + " (ten \";\")");
         if (n >= 2) {
             if (!IsNumber(row.Law())) throw TableError(path, n, "the law level " + Quoted(row.Law()) + " is not a number");
-            if (!FitsInt16(row.Law()))
-                throw TableError(path, n,
-                                 "the law level " + Quoted(row.Law()) + " does not fit a 16-bit whole number (-32768 to 32767)");
+            if (!FitsInt16(row.Law())) throw TableError(path, n, "the law level " + Quoted(row.Law()) + Int16Range);
             if (!IsNumber(row.Gate())) throw TableError(path, n, "the gate " + Quoted(row.Gate()) + " is not a number");
+            for (int k = 1; k <= 4; ++k)
+                if (!row.Dist(k).empty() && !FitsInt16(row.Dist(k)))
+                    throw TableError(path, n,
+                                     "the distance to planet " + std::to_string(k) + " " + Quoted(row.Dist(k)) + Int16Range);
         }
         rows.push_back(std::move(row));
     }

@@ -25,10 +25,12 @@ std::vector<std::string> SplitFields(const std::string& line);
 
 // Reads the file at `path` into rows 1..n (element 0 is an empty row). The game never goes on
 // with a partial table: a missing or unreadable file, an empty one, UTF-16 text (a UTF-16
-// byte-order mark at its start, or NUL bytes), fewer than 99 lines, an empty line, a line with
-// fewer than eleven fields, a Law that is not a number or does not fit a 16-bit whole number,
-// or a Gate that is not a number (from line 2 on; line 1 is the header) throws TableError. A
-// field quoted in the report shows its control bytes as \xNN.
+// byte-order mark at its start, or NUL bytes), fewer than 99 lines or more than 32767 (a
+// planet's line is a 16-bit number), an empty line, a line with fewer than eleven fields, a Law
+// that is not a number or does not fit a 16-bit whole number, a Gate that is not a number, or a
+// distance that does not fit a 16-bit whole number (from line 2 on; line 1 is the header) throws
+// TableError. A field quoted in the report shows its control bytes as \xNN and its invisible
+// characters as \uNNNN, and one longer than a line of text is cut, with its length told.
 std::vector<PlanetRow> ReadTable(const std::string& path);
 
 // The line of planet n of sector card `card` (compared as text); when none, a message box

@@ -9,6 +9,8 @@
 #include <QTest>
 #include <QTimer>
 #include <QFile>
+#include <QTemporaryDir>
+#include <fstream>
 #include <cstdio>
 
 #include "battle/frmbattle.h"
@@ -19,6 +21,7 @@
 #include "state/catalogue.h"
 #include "resources/pictures.h"
 #include "main/servicestation.h"
+#include "main/startup.h"
 #include "market/frmtrade.h"
 #include <QLineEdit>
 #include "ui/keys.h"
@@ -49,6 +52,30 @@ struct MainScreen : ::testing::Test {
 };
 
 }  // namespace
+
+// A table that keeps every rule of the format but has more lines than a 16-bit line number
+// counts is refused at start-up like any bad table: the report, naming the file and the line,
+// on stderr (and in a message box on a desktop) and exit code 1, never an abort.
+TEST(StartUp, RefusesATableLongerThanALineNumberCounts) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(QDir().mkpath(dir.filePath("img")));
+    for (const char* f : {"img/space.jpg", "img/jump.jpg", "img/Sector_Cards_750.jpg"})
+        ASSERT_TRUE(QFile::copy(QString(ZV_BUILD_DIR "/") + f, dir.filePath(f)));
+    std::ifstream shipped(ZV_BUILD_DIR "/data.csv", std::ios::binary);
+    std::ofstream out(dir.filePath("data.csv").toStdString(), std::ios::binary);
+    std::string text;
+    for (int line = 1; std::getline(shipped, text); ++line) {
+        out << text << "\n";
+        if (line == 2)  // lines that describe nothing, after the start planet
+            for (int i = 0; i < 32766; ++i) out << "0;0;Nothing;M;2;;0;;;;\n";
+    }
+    out.close();
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(StartGame(QDir(dir.path())), ::testing::ExitedWithCode(1),
+                "cannot start: .*data\\.csv, line 32768: the world table has more than 32767 lines; a planet is "
+                "known by its line number, a 16-bit whole number");
+}
 
 TEST_F(MainScreen, StartsInRussianAtTheStartPlanet) {
     EXPECT_TRUE(m.LangRus);

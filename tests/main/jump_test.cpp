@@ -178,6 +178,32 @@ TEST(Jump, ArrivalWithAndWithoutEscort) {
     EXPECT_EQ(g.screen.log[1].clr, ClrGreen);
 }
 
+// At the ends of their 16 bits neither the route nor the haul counters wrap: a route of -32768
+// arrives at the first step, as every route of 0 or less does, and a counter near the top stops
+// there on arrival instead of turning negative.
+TEST(Jump, SixteenBitEndsNeverWrap) {
+    const struct {
+        int16_t dist, distAfter, haul, haulAfter;
+    } cases[] = {
+        {0, -1, 6, 16},
+        {-5, -6, 32757, 32767},
+        {INT16_MIN, INT16_MIN, 32760, 32767},
+        {1, 0, INT16_MAX, INT16_MAX},
+        {1, 0, INT16_MIN, INT16_MIN + 10},
+    };
+    for (const auto& c : cases) {
+        Game g;
+        g.UnderWay(Beta, c.dist);
+        g.m.Ship.CargoDist = {0, c.haul, c.haul, c.haul};
+        g.PriceRoll();
+        CMD_Start_Click(g.m);
+        EXPECT_EQ(g.m.GameState, StInSpace) << c.dist;
+        EXPECT_EQ(g.m.Target.Dist, c.distAfter) << c.dist;
+        EXPECT_EQ(g.m.Ship.CargoDist, (std::array<int16_t, 4>{0, c.haulAfter, c.haulAfter, c.haulAfter})) << c.haul;
+        EXPECT_EQ(g.dice.Left(), 0u);
+    }
+}
+
 // Arrival in open space rolls no prices and lists no destination.
 TEST(Jump, ArrivalInOpenSpace) {
     Game g;

@@ -32,6 +32,12 @@ std::string WriteFile(const std::string& name, const std::string& content) {
     return path.string();
 }
 
+std::string Repeat(const std::string& s, int n) {
+    std::string out;
+    for (int i = 0; i < n; ++i) out += s;
+    return out;
+}
+
 std::string Join(const std::vector<std::string>& lines, const char* eol = "\n") {
     std::string s;
     for (const auto& l : lines) s += l + eol;
@@ -72,10 +78,32 @@ TEST(WorldTable, RefusesAnUnusableFileNamingTheLine) {
         {"a law that rounds past the top", [](auto& l) { l[4] = "0;0;-;M;32767.5;x;0;;;;"; }, 5,
          "\"32767.5\" does not fit a 16-bit whole number (-32768 to 32767)"},
         {"a gate that is no number", [](auto& l) { l[5] = "0;0;-;M;1;x;;;;;"; }, 6, ": the gate \"\" is not a number"},
+        {"a line of one field", [](auto& l) { l[3] = "nothing"; }, 4, ": has 1 field; every line needs 11 (ten \";\")"},
+        {"more lines than a 16-bit line number",
+         [](auto& l) { l.insert(l.begin() + 2, 32766, "0;0;Nothing;M;2;;0;;;;"); }, 32768,
+         ": the world table has more than 32767 lines; a planet is known by its line number, a 16-bit whole number"},
+        {"a distance too long", [](auto& l) { l[1] = "5;1;Alpha;P;2;x;1;;40000;;"; }, 2,
+         ": the distance to planet 2 \"40000\" does not fit a 16-bit whole number (-32768 to 32767)"},
+        {"a distance past the bottom", [](auto& l) { l[6] = "0;0;-;M;1;x;0;;;;-32768.6"; }, 7,
+         ": the distance to planet 4 \"-32768.6\" does not fit a 16-bit whole number (-32768 to 32767)"},
+        {"a distance of 1e9", [](auto& l) { l[7] = "0;0;-;M;1;x;0;1e9;;;"; }, 8, ": the distance to planet 1 \"1e9\""
+         " does not fit a 16-bit whole number (-32768 to 32767)"},
+        {"a byte-order mark in a field", [](auto& l) { l[5] = "0;0;-;M;1;x;\xEF\xBB\xBF" "0;;;;"; }, 6,
+         ": the gate \"\\uFEFF0\" is not a number"},
+        {"direction marks, overrides and separators",
+         [](auto& l) { l[5] = "0;0;-;M;\xE2\x80\x8F\xE2\x80\xAE" "1\xE2\x80\xA8\xE2\x80\xA9\xC2\x85;x;0;;;;"; }, 6,
+         ": the law level \"\\u200F\\u202E1\\u2028\\u2029\\u0085\" is not a number"},
+        {"a field longer than a line", [](auto& l) { l[5] = "0;0;-;M;" + std::string(100000, '7') + ";x;0;;;;"; }, 6,
+         ": the law level \"" + std::string(60, '7') + "…\" (100000 characters) does not fit a 16-bit whole number"
+         " (-32768 to 32767)"},
+        {"a field as long as a line", [](auto& l) { l[5] = "0;0;-;M;1;x;" + std::string(60, 'x') + ";;;;"; }, 6,
+         ": the gate \"" + std::string(60, 'x') + "\" is not a number"},
+        {"a long field of Cyrillic letters", [](auto& l) { l[5] = "0;0;-;M;1;x;" + Repeat("ж", 61) + ";;;;"; }, 6,
+         ": the gate \"" + Repeat("ж", 60) + "…\" (61 characters) is not a number"},
         {"control bytes in a field", [](auto& l) { l[5] = std::string("0;0;-;M;1\x01\x7F;x;0;;;;"); }, 6,
          ": the law level \"1\\x01\\x7F\" is not a number"},
         {"a NUL byte", [](auto& l) { l[2] = std::string("5;2;Beta;M;1;x;0;2;;;\0", 22); }, 3,
-         ": holds NUL bytes, as UTF-16 text does; the world table must be 8-bit text"},
+         ": holds NUL bytes, as UTF-16 text does; the world table must be 8-bit text (UTF-8)"},
     };
     for (const Case& c : cases) {
         auto lines = GoodLines();
@@ -95,7 +123,12 @@ TEST(WorldTable, RefusesAnUnusableFileNamingTheLine) {
     auto lines = GoodLines();
     lines[3] = "0;0;-;M;32767;x;0;;;;";
     lines[4] = "0;0;-;M;-32768;x;0;;;;";
+    lines[5] = "0;0;-;M;1;x;0;32767;-32768;32767.4;-32768.4";
+    lines[6] = "0;0;-;M;1;x;0;abc;;;";  // no number: a route of 0, as the game reads it
     EXPECT_EQ(ReadTable(WriteFile("edges.csv", Join(lines))).size(), 100u);
+    // The longest table a 16-bit line number can count.
+    lines.insert(lines.begin() + 2, 32767 - lines.size(), "0;0;Nothing;M;2;;0;;;;");
+    EXPECT_EQ(ReadTable(WriteFile("longest.csv", Join(lines))).size(), 32768u);
 
     // A table saved as UTF-16, with or without a byte-order mark, is told as such and not cut.
     auto utf16 = [](const std::string& text, bool bigEndian, bool mark) {
@@ -107,10 +140,10 @@ TEST(WorldTable, RefusesAnUnusableFileNamingTheLine) {
         bool bigEndian, mark;
         int line;
         std::string says;
-    } saved[] = {{false, true, 0, "is UTF-16 text (it starts with a UTF-16 byte-order mark); the world table must be 8-bit text"},
-                 {true, true, 0, "is UTF-16 text (it starts with a UTF-16 byte-order mark); the world table must be 8-bit text"},
-                 {false, false, 1, "holds NUL bytes, as UTF-16 text does; the world table must be 8-bit text"},
-                 {true, false, 1, "holds NUL bytes, as UTF-16 text does; the world table must be 8-bit text"}};
+    } saved[] = {{false, true, 0, "is UTF-16 text (it starts with a UTF-16 byte-order mark); the world table must be 8-bit text (UTF-8)"},
+                 {true, true, 0, "is UTF-16 text (it starts with a UTF-16 byte-order mark); the world table must be 8-bit text (UTF-8)"},
+                 {false, false, 1, "holds NUL bytes, as UTF-16 text does; the world table must be 8-bit text (UTF-8)"},
+                 {true, false, 1, "holds NUL bytes, as UTF-16 text does; the world table must be 8-bit text (UTF-8)"}};
     for (const auto& u : saved) {
         const std::string path = WriteFile("utf16.csv", utf16(Join(GoodLines(), "\r\n"), u.bigEndian, u.mark));
         try {
