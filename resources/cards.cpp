@@ -42,14 +42,18 @@ std::map<int, CardPlanet> PlanetsOf(int card, const std::vector<PlanetRow>& tabl
     for (size_t line = 2; line < table.size(); ++line) {
         if (line == 99) continue;
         const PlanetRow& row = table[line];
-        if (static_cast<int>(Val(row.Card())) != card) continue;
-        const int num = static_cast<int>(Val(row.Num()));
-        if (num < 1 || num > 4 || out.count(num)) continue;
+        // Read as the game reads them: the card and the planet number compared as numbers, so
+        // that a field of any size ("1e10") is simply no card, and the law rounded into 16 bits.
+        if (Val(row.Card()) != card) continue;
+        const double n = Val(row.Num());
+        if (n != 1 && n != 2 && n != 3 && n != 4) continue;
+        const int num = static_cast<int>(n);
+        if (out.count(num)) continue;
         CardPlanet p;
         p.num = num;
         p.name = Text(row.Name()).trimmed();
         p.kind = Text(row.Kind()).trimmed();
-        p.law = static_cast<int>(Val(row.Law()));
+        p.law = ToInt16(Val(row.Law()));
         p.gate = row.Gate() == "1";
         for (int k = 1; k <= 4; ++k) p.dist[k] = Text(row.Dist(k)).trimmed();
         out[num] = p;

@@ -62,6 +62,26 @@ TEST(PicturePainter, WritesAContactSheet) {
     EXPECT_FALSE(QImage(sheet).isNull());
 }
 
+// The card painter reads the table's numbers as the game does: a line whose card or planet
+// number is far beyond any card ("1e10") is no planet of any card, and the cards come out as
+// from the shipped table. (The sanitizer build checks that no such number is cast unchecked.)
+TEST(PicturePainter, ReadsTheTablesNumbersAsTheGameDoes) {
+    QTemporaryDir dir;
+    QFile::copy(DataCsv, dir.filePath("data.csv"));
+    QFile odd(dir.filePath("data.csv"));
+    ASSERT_TRUE(odd.open(QIODevice::Append));
+    odd.write("1e10;1;Nothing;M;2;;0;;;;\n5;-1e10;Nothing;M;2;;0;;;;\n5;1e300;Nothing;M;32767.4;;0;;;;\n");
+    odd.close();
+    ASSERT_EQ(RunPainter({dir.filePath("odd"), dir.filePath("data.csv")}), 0);
+    ASSERT_EQ(RunPainter({dir.filePath("shipped"), DataCsv}), 0);
+    auto bytes = [&](const char* folder) {
+        QFile f(QDir(dir.filePath(folder)).filePath("img/Sector_Cards_750.jpg"));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    EXPECT_FALSE(bytes("odd").isEmpty());
+    EXPECT_EQ(bytes("odd"), bytes("shipped"));
+}
+
 // Start-up refuses a folder whose pictures are missing or broken, naming the file.
 TEST(CheckRuntimeFiles, NamesTheFirstMissingOrUnreadablePicture) {
     QTemporaryDir good;

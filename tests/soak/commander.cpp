@@ -178,7 +178,7 @@ void Commander::AtDock() {
     int goods = 0;
     const int option = BestDestination(&goods);
     if (option == 0) throw Cannot{"docked with no destination"};
-    const int hop = static_cast<int>(Val(m.Row(s.Planet).Dist(option)));
+    const int hop = ToInt16(Val(m.Row(s.Planet).Dist(option)));  // as the jump reads the route
     const int tank = s.Cash < 1000 ? std::min<int>(hop, s.FuelMax) : s.FuelMax;
     auto fuel = [&](int upTo) {
         while (s.Fuel < upTo && s.Cash >= FuelUnitPrice && OfferedButtons(m).BuyFuel)
@@ -249,8 +249,8 @@ int Commander::BestDestination(int* goods) {
     for (int i : game_.DestinationsShown()) {
         if (i == 5) continue;
         const DestOption& o = m.Options[static_cast<size_t>(i)];
-        const int line = static_cast<int>(Val(o.Tag));
-        const int dist = std::max(1, static_cast<int>(Val(m.Row(m.Ship.Planet).Dist(i))));
+        const int line = ToInt16(Val(o.Tag));
+        const int dist = std::max<int>(1, ToInt16(Val(m.Row(m.Ship.Planet).Dist(i))));
         const int kind = KindIndex(m.Row(line).Kind());
         const double hours = 9.0 * dist + 24;
         int bestGoods = 0;
