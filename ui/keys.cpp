@@ -61,14 +61,22 @@ int FromPlace(const QKeyEvent& e, const QString& platform) {
     return NoPlace;
 }
 
-// The letter the key stands for, upper case: from the key, or else from the typed text.
+// The letter the key typed, as typed (no change of case): from the typed text, or else from the key.
 QChar TypedLetter(const QKeyEvent& e) {
-    const int key = e.key();
-    if (key > 0 && key <= 0xFFFF && QChar(static_cast<char16_t>(key)).isLetter())
-        return QChar(static_cast<char16_t>(key)).toUpper();
     const QString text = e.text();
-    if (text.size() == 1 && text.at(0).isLetter()) return text.at(0).toUpper();
+    if (text.size() == 1 && text.at(0).isLetter()) return text.at(0);
+    const int key = e.key();
+    if (key > 0 && key <= 0xFFFF && QChar(static_cast<char16_t>(key)).isLetter()) return QChar(static_cast<char16_t>(key));
     return QChar();
+}
+
+// Whether a letter is written in a script of its own (Cyrillic, Greek...), not in the Latin one
+// or among the signs that every script shares. Told from the letter as typed: the micro sign µ
+// of a German layout turns into the Greek capital Mu in upper case, yet is no Greek letter.
+bool OfAnotherScript(QChar letter) {
+    const QChar::Script script = letter.script();
+    return script != QChar::Script_Latin && script != QChar::Script_Common && script != QChar::Script_Inherited &&
+           script != QChar::Script_Unknown;
 }
 
 }  // namespace
@@ -80,11 +88,11 @@ int LatinKey(const QKeyEvent& e, const QString& platform) {
     if (key >= Qt::Key_A && key <= Qt::Key_Z) return key;
     const QChar letter = TypedLetter(e);
     if (letter.isNull()) return key;  // not a letter: Space, Esc, a digit, a sign...
-    // A Latin layout's other letters (ç, é, ß...) are no game keys, wherever they stand.
-    if (letter.script() == QChar::Script_Latin) return key;
+    // A Latin layout's other letters (ç, é, ß, µ...) are no game keys, wherever they stand.
+    if (!OfAnotherScript(letter)) return key;
     const int place = FromPlace(e, platform);
     if (place != NoPlace) return place != 0 ? place : key;
-    if (const int latin = FromRussian(letter.unicode())) return latin;
+    if (const int latin = FromRussian(letter.toUpper().unicode())) return latin;
     return key;
 }
 

@@ -17,7 +17,7 @@ namespace zv {
 
 // The key as the Latin layout names it: Qt::Key_A..Qt::Key_Z for a letter key, the event's own
 // key for everything else (Space, Esc, digits, signs...). A Latin letter is the key it names,
-// and one outside A to Z (ç, é...) is no game key and stays itself. A letter of another script
+// and one outside A to Z (ç, é, µ...) is no game key and stays itself. A letter of another script
 // is taken by the key's place, from the platform's key code (X11's and Wayland's key code, the
 // virtual key of Windows and macOS); where the platform tells no place, from the Russian
 // (ЙЦУКЕН) letter it types.

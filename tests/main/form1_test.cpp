@@ -311,7 +311,8 @@ TEST_F(MainScreen, LettersActByTheirPlaceOnARussianKeyboard) {
 // key code (X11's and Wayland's, the virtual key of Windows and macOS): Ukrainian and Belarusian
 // layouts both type "і" on the key of S, so no table of letters could tell it; a Greek layout is
 // known to no table at all. A Latin letter is the key it names; one outside A to Z is no game
-// key wherever it stands (Turkish F, BÉPO); and a key that types no letter stays itself.
+// key wherever it stands (Turkish F, BÉPO, the µ of a German layout); and a key that types no
+// letter stays itself.
 TEST(Keys, LettersActByTheirPlaceOnEveryLayout) {
     const struct {
         const char* platform;
@@ -334,6 +335,9 @@ TEST(Keys, LettersActByTheirPlaceOnEveryLayout) {
         {"xcb", Qt::Key_Egrave, "è", 28, 0xe8, Qt::Key_Egrave},      // BÉPO: è where T stands is no T
         {"xcb", Qt::Key_Eacute, "é", 25, 0xe9, Qt::Key_Eacute},      // BÉPO: é where W stands is no W
         {"xcb", Qt::Key_J, "j", 52, 'j', Qt::Key_J},                  // Turkish F: j where Z stands is J
+        {"xcb", Qt::Key_mu, "µ", 58, 0xb5, Qt::Key_mu},               // German: AltGr and M type µ, no M
+        {"xcb", 0x39C, "µ", 58, 0xb5, 0x39C},                         // told by µ as typed, not its upper case
+        {"offscreen", Qt::Key_mu, "µ", 0, 0, Qt::Key_mu},
         {"wayland", Qt::Key_Ccedilla, "ç", 56, 0xe7, Qt::Key_Ccedilla},
         {"cocoa", Qt::Key_Eacute, "é", 0, 0x0D, Qt::Key_Eacute},
         {"offscreen", Qt::Key_Ccedilla, "ç", 0, 0, Qt::Key_Ccedilla},
