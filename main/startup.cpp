@@ -26,6 +26,8 @@ std::unique_ptr<Game> StartGame(const QDir& dir) {
         game->m.Planets = ReadTable(dir.filePath("data.csv").toStdString());
     } catch (const TableError& e) {
         Refuse(QString::fromUtf8(e.what()));
+    } catch (const std::exception& e) {  // out of memory on a giant line, say
+        Refuse(dir.filePath("data.csv") + ": " + QString::fromUtf8(e.what()));
     }
     QString error;
     if (!pictures::CheckRuntimeFiles(dir.path(), &error)) Refuse(error);

@@ -168,7 +168,7 @@ std::vector<PlanetRow> ReadTable(const std::string& path) {
     if (n == 0) throw TableError(path, 0, "the world table is empty");
     if (n < WorldMinLines)
         throw TableError(path, 0,
-                         "has " + std::to_string(n) + " lines; the world table needs at least " +
+                         "has " + std::to_string(n) + (n == 1 ? " line" : " lines") + "; the world table needs at least " +
                              std::to_string(WorldMinLines) + " (line 99 is open space)");
     return rows;
 }

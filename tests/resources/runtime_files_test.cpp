@@ -63,14 +63,16 @@ TEST(PicturePainter, WritesAContactSheet) {
 }
 
 // The card painter reads the table's numbers as the game does: a line whose card or planet
-// number is far beyond any card ("1e10") is no planet of any card, and the cards come out as
-// from the shipped table. (The sanitizer build checks that no such number is cast unchecked.)
+// number is far beyond any card ("1e10") or no whole number ("38.5", "3.7") is no planet of any
+// card, and the cards come out as from the shipped table. (The sanitizer build checks that no
+// such number is cast unchecked.)
 TEST(PicturePainter, ReadsTheTablesNumbersAsTheGameDoes) {
     QTemporaryDir dir;
     QFile::copy(DataCsv, dir.filePath("data.csv"));
     QFile odd(dir.filePath("data.csv"));
     ASSERT_TRUE(odd.open(QIODevice::Append));
-    odd.write("1e10;1;Nothing;M;2;;0;;;;\n5;-1e10;Nothing;M;2;;0;;;;\n5;1e300;Nothing;M;32767.4;;0;;;;\n");
+    odd.write("1e10;1;Nothing;M;2;;0;;;;\n5;-1e10;Nothing;M;2;;0;;;;\n5;1e300;Nothing;M;32767.4;;0;;;;\n"
+              "38.5;4;Ghost;M;2;;1;;;;\n37;3.7;Ghost;M;2;;1;;;;\n");
     odd.close();
     ASSERT_EQ(RunPainter({dir.filePath("odd"), dir.filePath("data.csv")}), 0);
     ASSERT_EQ(RunPainter({dir.filePath("shipped"), DataCsv}), 0);

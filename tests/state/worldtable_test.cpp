@@ -67,6 +67,7 @@ TEST(WorldTable, RefusesAnUnusableFileNamingTheLine) {
         std::string says;  // the reason, as the report ends
     } cases[] = {
         {"fewer than 99 lines", [](auto& l) { l.pop_back(); }, 0, "(line 99 is open space)"},
+        {"a header alone", [](auto& l) { l.resize(1); }, 0, ": has 1 line; the world table needs at least 99 (line 99 is open space)"},
         {"an empty line", [](auto& l) { l.insert(l.begin() + 3, ""); }, 4, ": empty line"},
         {"ten fields", [](auto& l) { l[2] = "5;1;Alpha;P;2;x;1;;2;"; }, 3, "(ten \";\")"},
         {"a law that is no number", [](auto& l) { l[1] = "5;1;Alpha;P;two;x;1;;2;;"; }, 2,
@@ -93,6 +94,8 @@ TEST(WorldTable, RefusesAnUnusableFileNamingTheLine) {
         {"direction marks, overrides and separators",
          [](auto& l) { l[5] = "0;0;-;M;\xE2\x80\x8F\xE2\x80\xAE" "1\xE2\x80\xA8\xE2\x80\xA9\xC2\x85;x;0;;;;"; }, 6,
          ": the law level \"\\u200F\\u202E1\\u2028\\u2029\\u0085\" is not a number"},
+        {"bytes that are no UTF-8", [](auto& l) { l[5] = "0;0;-;M;1;x;\xE2\x80x\xED\xA0\x80;;;;"; }, 6,
+         ": the gate \"\xE2\x80x\xED\xA0\x80\" is not a number"},
         {"a field longer than a line", [](auto& l) { l[5] = "0;0;-;M;" + std::string(100000, '7') + ";x;0;;;;"; }, 6,
          ": the law level \"" + std::string(60, '7') + "…\" (100000 characters) does not fit a 16-bit whole number"
          " (-32768 to 32767)"},
@@ -209,7 +212,7 @@ TEST(WorldTable, TheShippedTableKeepsTheRules) {
     std::set<std::string> kinds, laws, names;
     for (size_t i = 2; i < rows.size(); ++i) {
         const PlanetRow& r = rows[i];
-        int card = static_cast<int>(Val(r.Card()));
+        const int card = RoundEven(Val(r.Card()));
         if (card < 1 || card > 38) continue;
         EXPECT_EQ(r.Card(), Plain(card)) << "line " << i;
         EXPECT_NE(i, 99u) << "line 99 must be open space";
