@@ -1,8 +1,5 @@
 #include "main/jump.h"
 
-#include <algorithm>
-#include <cstdint>
-
 #include "main/destinations.h"
 #include "main/encounters.h"
 #include "main/flight.h"
@@ -65,7 +62,7 @@ void Arrive(Module1& m) {
     m.Target.Blocked = false;
     m.screen->DebugTxt("Jump complete", "Прыжок завершен", ClrGreen);
     // A haul counter already near the top of its 16 bits stays there, never turning negative.
-    for (int h = 1; h <= 3; ++h) m.Ship.CargoDist[h] = static_cast<int16_t>(std::min(m.Ship.CargoDist[h] + 10, INT16_MAX));
+    for (int h = 1; h <= 3; ++h) m.Ship.CargoDist[h] = ToInt16(m.Ship.CargoDist[h] + 10);
     if (m.Convoy) {
         m.Convoy = false;
         m.Ship.Cash += 300;
@@ -79,7 +76,7 @@ void Arrive(Module1& m) {
 void Step(Module1& m) {
     // At the bottom of its 16 bits the distance stays put: a route of -32768 arrives at once,
     // as every route of 0 or less does, instead of turning into 32767 steps.
-    m.Target.Dist = static_cast<int16_t>(std::max(m.Target.Dist - 1, INT16_MIN));
+    m.Target.Dist = ToInt16(m.Target.Dist - 1);
     m.Ship.Fuel -= 1;
     PassTime(m, 6);
     m.screen->ShowAll();

@@ -124,6 +124,9 @@ bool FitsInt16(const std::string& number) {
 
 constexpr const char* Int16Range = " does not fit a 16-bit whole number (-32768 to 32767)";
 
+// "1 line", "2 lines".
+std::string Count(size_t n, const std::string& what) { return std::to_string(n) + " " + what + (n == 1 ? "" : "s"); }
+
 }  // namespace
 
 std::vector<PlanetRow> ReadTable(const std::string& path) {
@@ -150,8 +153,7 @@ std::vector<PlanetRow> ReadTable(const std::string& path) {
         PlanetRow row{SplitFields(line)};
         if (row.Fields.size() < WorldFields)
             throw TableError(path, n,
-                             "has " + std::to_string(row.Fields.size()) +
-                                 (row.Fields.size() == 1 ? " field" : " fields") + "; every line needs " +
+                             "has " + Count(row.Fields.size(), "field") + "; every line needs " +
                                  std::to_string(WorldFields) + " (ten \";\")");
         if (n >= 2) {
             if (!IsNumber(row.Law())) throw TableError(path, n, "the law level " + Quoted(row.Law()) + " is not a number");
@@ -168,7 +170,7 @@ std::vector<PlanetRow> ReadTable(const std::string& path) {
     if (n == 0) throw TableError(path, 0, "the world table is empty");
     if (n < WorldMinLines)
         throw TableError(path, 0,
-                         "has " + std::to_string(n) + (n == 1 ? " line" : " lines") + "; the world table needs at least " +
+                         "has " + Count(static_cast<size_t>(n), "line") + "; the world table needs at least " +
                              std::to_string(WorldMinLines) + " (line 99 is open space)");
     return rows;
 }

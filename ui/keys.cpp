@@ -66,8 +66,8 @@ QChar TypedLetter(const QKeyEvent& e) {
     const QString text = e.text();
     if (text.size() == 1 && text.at(0).isLetter()) return text.at(0);
     const int key = e.key();
-    if (key > 0 && key <= 0xFFFF && QChar(static_cast<char16_t>(key)).isLetter()) return QChar(static_cast<char16_t>(key));
-    return QChar();
+    const QChar k = key > 0 && key <= 0xFFFF ? QChar(static_cast<char16_t>(key)) : QChar();
+    return k.isLetter() ? k : QChar();
 }
 
 // Whether a letter is written in a script of its own (Cyrillic, Greek...), not in the Latin one

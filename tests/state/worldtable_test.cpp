@@ -139,14 +139,13 @@ TEST(WorldTable, RefusesAnUnusableFileNamingTheLine) {
         for (char c : text) out += bigEndian ? std::string{'\0', c} : std::string{c, '\0'};
         return out;
     };
+    const std::string byMark = "is UTF-16 text (it starts with a UTF-16 byte-order mark); the world table must be 8-bit text (UTF-8)";
+    const std::string byNul = "holds NUL bytes, as UTF-16 text does; the world table must be 8-bit text (UTF-8)";
     const struct {
         bool bigEndian, mark;
         int line;
         std::string says;
-    } saved[] = {{false, true, 0, "is UTF-16 text (it starts with a UTF-16 byte-order mark); the world table must be 8-bit text (UTF-8)"},
-                 {true, true, 0, "is UTF-16 text (it starts with a UTF-16 byte-order mark); the world table must be 8-bit text (UTF-8)"},
-                 {false, false, 1, "holds NUL bytes, as UTF-16 text does; the world table must be 8-bit text (UTF-8)"},
-                 {true, false, 1, "holds NUL bytes, as UTF-16 text does; the world table must be 8-bit text (UTF-8)"}};
+    } saved[] = {{false, true, 0, byMark}, {true, true, 0, byMark}, {false, false, 1, byNul}, {true, false, 1, byNul}};
     for (const auto& u : saved) {
         const std::string path = WriteFile("utf16.csv", utf16(Join(GoodLines(), "\r\n"), u.bigEndian, u.mark));
         try {
